@@ -1,0 +1,6 @@
+set(_dir ${CMAKE_CURRENT_LIST_DIR})
+target_sources(topwork_core PRIVATE
+    ${_dir}/storage.h ${_dir}/storage.cpp
+    ${_dir}/storedvalue.h
+    ${_dir}/storageprefs.h ${_dir}/storageprefs.cpp
+    ${_dir}/features.h ${_dir}/features.cpp)

@@ -1,0 +1,261 @@
+#include "storageprefs.h"
+
+#include "startup/logutil.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#ifdef Q_OS_WIN
+#include <knownfolders.h>
+#include <shlobj.h>
+#endif
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+std::optional<StorageValue> fromJson(const json& value) {
+    switch (value.type()) {
+    case json::value_t::string:
+        return StorageValue(QString::fromStdString(value.get_ref<const std::string&>()));
+    case json::value_t::boolean:
+        return StorageValue(value.get<bool>());
+    case json::value_t::number_integer:
+        return StorageValue(static_cast<qint64>(value.get<std::int64_t>()));
+    case json::value_t::number_unsigned:
+        return StorageValue(static_cast<qint64>(value.get<std::uint64_t>()));
+    case json::value_t::number_float:
+        return StorageValue(value.get<double>());
+    default:
+        // Only strings, numbers and bools are ever written; anything else is not a value of ours.
+        return std::nullopt;
+    }
+}
+
+json toJson(const StorageValue& value) {
+    return std::visit(
+        [](const auto& v) -> json {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, QString>)
+                return json(v.toStdString());
+            else
+                return json(v);
+        },
+        value);
+}
+
+// Parses a store text; none when it is not a JSON object in valid UTF-8.
+std::optional<json> parseObject(const QByteArray& bytes, QString* error) {
+    try {
+        json parsed = json::parse(bytes.constBegin(), bytes.constEnd());
+        if (!parsed.is_object()) {
+            *error = QStringLiteral("not a JSON object");
+            return std::nullopt;
+        }
+        return parsed;
+    } catch (const json::exception& e) {
+        *error = QString::fromUtf8(e.what());
+        return std::nullopt;
+    }
+}
+
+enum class ReadResult { Ok, Missing, Failed };
+
+ReadResult readFile(const QString& path, QByteArray* bytes, QString* error) {
+    QFile file(path);
+    if (!file.exists())
+        return ReadResult::Missing;
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return ReadResult::Failed;
+    }
+    *bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        *error = file.errorString();
+        return ReadResult::Failed;
+    }
+    return ReadResult::Ok;
+}
+
+bool writeWhole(const QString& path, const QByteArray& bytes, QString* error) {
+    // The new text goes to a temporary file that replaces the old one only once it is complete
+    // and on disk, so an interrupted rewrite never leaves a partial file behind.
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+PersistentStore::PersistentStore(QString mainPath, QString backupPath)
+    : m_mainPath(std::move(mainPath))
+    , m_backupPath(std::move(backupPath)) {
+    if (auto* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &PersistentStore::flush);
+}
+
+PersistentStore::~PersistentStore() { flush(); }
+
+std::shared_ptr<PersistentStore> PersistentStore::open(const QString& directory,
+                                                       const QString& storeName) {
+    if (!QDir().mkpath(directory))
+        throw StorageError(("Unable to create the documents directory " + directory).toStdString());
+    const QString base = QDir(directory).filePath(storeName);
+    std::shared_ptr<PersistentStore> store(
+        new PersistentStore(QDir::toNativeSeparators(base + QStringLiteral(".json")),
+                            QDir::toNativeSeparators(base + QStringLiteral(".bak"))));
+
+    QByteArray mainBytes;
+    QString error;
+    const ReadResult mainRead = readFile(store->m_mainPath, &mainBytes, &error);
+    if (mainRead == ReadResult::Failed) {
+        // A file we may not read is not damaged: starting empty would later overwrite it.
+        throw StorageError(
+            QStringLiteral("Unable to read %1: %2").arg(store->m_mainPath, error).toStdString());
+    }
+
+    std::optional<json> parsed;
+    if (mainRead == ReadResult::Ok && !mainBytes.trimmed().isEmpty()) {
+        parsed = parseObject(mainBytes, &error);
+        if (parsed) {
+            store->m_map = std::move(*parsed);
+            return store;
+        }
+        qWarning().noquote() << "The store file" << store->m_mainPath << "is damaged (" << error
+                             << "); reading the backup" << store->m_backupPath;
+    }
+
+    // The main file is missing, empty or damaged: fall back on the backup, which an absent
+    // backup leaves empty, and repair both files from what it yields.
+    QByteArray backupBytes;
+    QString backupError;
+    const ReadResult backupRead = readFile(store->m_backupPath, &backupBytes, &backupError);
+    backupBytes = backupBytes.trimmed();
+    if (backupRead == ReadResult::Ok && !backupBytes.isEmpty()) {
+        if (auto backup = parseObject(backupBytes, &backupError)) {
+            store->m_map = std::move(*backup);
+            if (mainRead == ReadResult::Ok && !mainBytes.trimmed().isEmpty())
+                qWarning().noquote() << "The store was recovered from its backup with"
+                                     << store->m_map.size() << "keys";
+        } else {
+            qWarning().noquote() << "The store backup" << store->m_backupPath
+                                 << "is damaged too (" << backupError << "); starting empty";
+        }
+    }
+    if (!store->rewriteNow())
+        throw StorageError(
+            QStringLiteral("Unable to write the store file %1").arg(store->m_mainPath).toStdString());
+    return store;
+}
+
+std::optional<StorageValue> PersistentStore::get(const QString& key) const {
+    auto it = m_map.find(key.toStdString());
+    if (it == m_map.end())
+        return std::nullopt;
+    return fromJson(*it);
+}
+
+void PersistentStore::put(const QString& key, const StorageValue& value) {
+    m_map[key.toStdString()] = toJson(value);
+    scheduleRewrite();
+}
+
+void PersistentStore::remove(const QString& key) {
+    if (m_map.erase(key.toStdString()) > 0)
+        scheduleRewrite();
+}
+
+QStringList PersistentStore::keys() const {
+    QStringList result;
+    result.reserve(static_cast<qsizetype>(m_map.size()));
+    for (auto it = m_map.begin(); it != m_map.end(); ++it)
+        result.append(QString::fromStdString(it.key()));
+    return result;
+}
+
+QByteArray PersistentStore::serialized() const {
+    const std::string text = m_map.dump(-1, ' ', false, json::error_handler_t::replace);
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void PersistentStore::flush() {
+    if (m_pending)
+        rewriteNow();
+}
+
+void PersistentStore::scheduleRewrite() {
+    if (m_pending)
+        return;
+    m_pending = true;
+    // One rewrite per turn of the event loop, whatever the number of writes in it.
+    QMetaObject::invokeMethod(this, &PersistentStore::flush, Qt::QueuedConnection);
+}
+
+bool PersistentStore::rewriteNow() {
+    m_pending = false;
+    const QByteArray bytes = serialized();
+    QString error;
+    const QString dir = QFileInfo(m_mainPath).absolutePath();
+    if (!QFileInfo::exists(dir))
+        QDir().mkpath(dir);
+    if (!writeWhole(m_mainPath, bytes, &error) || !writeWhole(m_backupPath, bytes, &error)) {
+        // Callers are not told; the next rewrite writes the whole map again.
+        LogUtil::d(QStringLiteral("Store rewrite failed: ") + error);
+        qWarning().noquote() << "Unable to save the store:" << error;
+        return false;
+    }
+    ++m_rewrites;
+    return true;
+}
+
+std::shared_ptr<Storage> StorageProviderPrefs::provide() {
+    const std::optional<QString> folder = m_locator ? m_locator() : std::nullopt;
+    if (!folder || folder->isEmpty())
+        throw StorageError("Unable to get application documents directory");
+    return std::make_shared<StoragePrefs>(PersistentStore::open(*folder, storeName));
+}
+
+std::optional<QString> StorageProviderPrefs::documentsFolder() {
+#ifdef Q_OS_WIN
+    PWSTR path = nullptr;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &path)) && path) {
+        const QString result = QString::fromWCharArray(path);
+        CoTaskMemFree(path);
+        if (!result.isEmpty())
+            return result;
+    }
+#elif defined(Q_OS_LINUX)
+    // The program is run directly with a fixed argument; no shell is involved.
+    QProcess process;
+    process.start(QStringLiteral("xdg-user-dir"), {QStringLiteral("DOCUMENTS")});
+    if (process.waitForStarted(3000) && process.waitForFinished(5000) &&
+        process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0) {
+        const QString firstLine =
+            QString::fromLocal8Bit(process.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0);
+        if (!firstLine.trimmed().isEmpty())
+            return firstLine.trimmed();
+    }
+#endif
+    const QString fallback = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (fallback.isEmpty())
+        return std::nullopt;
+    return fallback;
+}

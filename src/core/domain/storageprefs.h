@@ -1,0 +1,83 @@
+#pragma once
+
+#include "storage.h"
+
+#include <QObject>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+// The store kept in a JSON file with a ".bak" copy beside it. The whole map lives in memory;
+// both files are rewritten as a whole on the event loop after each burst of writes.
+class PersistentStore final : public QObject {
+    Q_OBJECT
+public:
+    // Opens or creates the store files in `directory`, recovering from the backup when the main
+    // file is damaged. Throws StorageError when the folder or the files cannot be used.
+    static std::shared_ptr<PersistentStore> open(const QString& directory, const QString& storeName);
+    ~PersistentStore() override;
+
+    std::optional<StorageValue> get(const QString& key) const;
+    void put(const QString& key, const StorageValue& value);
+    void remove(const QString& key);
+    QStringList keys() const;
+
+    // Writes a pending change now (also done when the application quits).
+    void flush();
+    bool isRewritePending() const { return m_pending; }
+    // Number of rewrites that reached both files.
+    int rewriteCount() const { return m_rewrites; }
+
+    QString mainPath() const { return m_mainPath; }
+    QString backupPath() const { return m_backupPath; }
+
+    // The text both files hold for the current map.
+    QByteArray serialized() const;
+
+private:
+    PersistentStore(QString mainPath, QString backupPath);
+    void scheduleRewrite();
+    bool rewriteNow();
+
+    QString m_mainPath;
+    QString m_backupPath;
+    nlohmann::ordered_json m_map = nlohmann::ordered_json::object();
+    bool m_pending = false;
+    int m_rewrites = 0;
+};
+
+// The Storage over the persistent store.
+class StoragePrefs final : public Storage {
+public:
+    explicit StoragePrefs(std::shared_ptr<PersistentStore> store) : m_store(std::move(store)) {}
+
+    std::optional<StorageValue> get(const QString& key) const override { return m_store->get(key); }
+    void remove(const QString& key) override { m_store->remove(key); }
+    QStringList keys() const override { return m_store->keys(); }
+    PersistentStore& store() const { return *m_store; }
+
+protected:
+    void put(const QString& key, const StorageValue& value) override { m_store->put(key, value); }
+
+private:
+    std::shared_ptr<PersistentStore> m_store;
+};
+
+// Opens the persistent store in the user's documents folder.
+class StorageProviderPrefs final : public StorageProvider {
+public:
+    using DocumentsLocator = std::function<std::optional<QString>()>;
+
+    static inline const QString storeName = QStringLiteral("TopWork");
+
+    explicit StorageProviderPrefs(DocumentsLocator locator = &StorageProviderPrefs::documentsFolder)
+        : m_locator(std::move(locator)) {}
+
+    std::shared_ptr<Storage> provide() override;
+
+    // The user's documents folder: the known folder Documents on Windows, the folder printed
+    // by `xdg-user-dir DOCUMENTS` on Linux, else the toolkit's documents location.
+    static std::optional<QString> documentsFolder();
+
+private:
+    DocumentsLocator m_locator;
+};

@@ -1,0 +1,3 @@
+set(_dir ${CMAKE_CURRENT_LIST_DIR})
+target_sources(topwork_core PRIVATE
+    ${_dir}/platformstub.h ${_dir}/platformstub.cpp)

@@ -1,0 +1,57 @@
+#include "di.h"
+
+#include "platform_stub/platformstub.h"
+#include "startup/testhooks.h"
+
+#include <stdexcept>
+
+Di::Di(Env env, std::shared_ptr<Platform> platform)
+    : env(env)
+    , platform(std::move(platform)) {}
+
+void Di::init() {
+    platform->init();
+    storage = platform->storageProvider()->provide();
+    packageInfo = platform->packageInfoProvider()->provide();
+    featureManager = std::make_shared<FeatureManager>(true);
+}
+
+QString Di::getVersionFormatted() const {
+    return QStringLiteral("%1 (%2)").arg(packageInfo.versionName).arg(packageInfo.versionCode);
+}
+
+QString Di::appNameWithFlavor() const {
+    return QStringLiteral("Top Work") + FlavorX::visibleName(env.flavor);
+}
+
+std::shared_ptr<Di> DiFactory::theDefault(std::shared_ptr<SystemUrlHandler> urlHandler) {
+    if (TestHooks::isUiTest)
+        return createDi(&DiFactory::stubPlatform);
+    return createDi([urlHandler](const Env& env) { return realPlatform(env, urlHandler); });
+}
+
+std::shared_ptr<Di> DiFactory::createDi(const PlatformFactory& platformFactory) {
+    const Env env = EnvProvider::provide();
+    auto di = std::make_shared<Di>(env, platformFactory(env));
+    di->init();
+    return di;
+}
+
+std::shared_ptr<Platform> DiFactory::realPlatform(const Env& env,
+                                                  std::shared_ptr<SystemUrlHandler> urlHandler) {
+#if defined(Q_OS_ANDROID)
+    throw std::runtime_error("Unsupported platform!");
+#elif defined(Q_OS_LINUX)
+    return std::make_shared<PlatformLinux>(env, std::move(urlHandler));
+#elif defined(Q_OS_WIN)
+    return std::make_shared<PlatformWindows>(env, std::move(urlHandler));
+#else
+    Q_UNUSED(env);
+    Q_UNUSED(urlHandler);
+    throw std::runtime_error("Unsupported platform!");
+#endif
+}
+
+std::shared_ptr<Platform> DiFactory::stubPlatform(const Env& env) {
+    return std::make_shared<PlatformStub>(env);
+}

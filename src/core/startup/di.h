@@ -1,0 +1,52 @@
+#pragma once
+
+#include "domain/features.h"
+#include "domain/storage.h"
+#include "platform/env.h"
+#include "platform/platform.h"
+
+#include <functional>
+#include <memory>
+
+// The dependency container: created once at start-up, kept for the life of the process.
+// Getters build new thin objects on every call; their state lives in the store or the platform.
+class Di {
+public:
+    Di(Env env, std::shared_ptr<Platform> platform);
+
+    // Initialises the platform, opens the store, reads the version and builds the state.
+    void init();
+
+    std::shared_ptr<Analytics> analytics() const { return platform->analytics(); }
+    std::shared_ptr<CrashReporter> crashReporter() const { return platform->crashReporter(); }
+    std::shared_ptr<LinksHandler> linksHandler() const { return platform->linksHandler(); }
+    std::shared_ptr<UrlLauncher> urlLauncher() const { return platform->urlLauncher(); }
+    std::shared_ptr<InAppReview> inAppReview() const { return platform->inAppReview(); }
+    std::shared_ptr<InAppUpdate> inAppUpdate() const { return platform->inAppUpdate(); }
+    std::shared_ptr<FgChannel> fgChannel() const { return platform->fgChannel(); }
+
+    // "1.23.0 (68)"
+    QString getVersionFormatted() const;
+    // "Top Work" followed by the flavor's visible name.
+    QString appNameWithFlavor() const;
+
+    const Env env;
+    const std::shared_ptr<Platform> platform;
+    std::shared_ptr<Storage> storage;
+    PackageInfo packageInfo;
+    std::shared_ptr<FeatureManager> featureManager;
+};
+
+// Builds the container for the running system.
+class DiFactory {
+public:
+    using PlatformFactory = std::function<std::shared_ptr<Platform>(const Env&)>;
+
+    // The stub platform in interface tests, else the platform of this system.
+    static std::shared_ptr<Di> theDefault(std::shared_ptr<SystemUrlHandler> urlHandler = nullptr);
+    static std::shared_ptr<Di> createDi(const PlatformFactory& platformFactory);
+    // Throws "Unsupported platform!" on a system without an implementation.
+    static std::shared_ptr<Platform> realPlatform(const Env& env,
+                                                  std::shared_ptr<SystemUrlHandler> urlHandler);
+    static std::shared_ptr<Platform> stubPlatform(const Env& env);
+};

@@ -1,0 +1,2 @@
+set(_dir ${CMAKE_CURRENT_LIST_DIR})
+target_sources(topwork_core PRIVATE)

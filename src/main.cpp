@@ -1,0 +1,106 @@
+// Composition root: installs the logger, starts the toolkit, builds the container and shows the window.
+#include "appcontext.h"
+#include "desktopurlhandler.h"
+#include "startup/di.h"
+#include "startup/logutil.h"
+
+#include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+#include <cstdio>
+#include <cstdlib>
+
+Q_IMPORT_QML_PLUGIN(TopWorkPlugin)
+
+namespace {
+
+bool displayAvailable() {
+#if defined(Q_OS_LINUX)
+    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY") ||
+           qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+
+void loadFonts() {
+    for (const char* font : {":/assets/fonts/Roboto-Regular.ttf", ":/assets/fonts/Roboto-Medium.ttf",
+                             ":/assets/fonts/Roboto-Bold.ttf",
+                             ":/assets/fonts/MaterialIcons-Regular.ttf"})
+        QFontDatabase::addApplicationFont(QString::fromLatin1(font));
+    QGuiApplication::setFont(QFont(QStringLiteral("Roboto")));
+}
+
+int showStartupError(QGuiApplication& app, const QString& message) {
+    std::fprintf(stderr, "Top Work could not start: %s\n", qUtf8Printable(message));
+    QQmlApplicationEngine engine;
+    engine.setInitialProperties({{QStringLiteral("message"), message}});
+    engine.load(QUrl(QStringLiteral("qrc:/TopWork/qml/StartupError.qml")));
+    if (!engine.rootObjects().isEmpty() &&
+        QGuiApplication::platformName() != QLatin1String("offscreen") &&
+        QGuiApplication::platformName() != QLatin1String("minimal"))
+        app.exec();
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+#ifdef TOPWORK_FIRST_FRAME_PROBE
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+#endif
+    // 1. The logger, before anything can log.
+#ifdef TOPWORK_DEV_LOG
+    LoggerHolder::install(std::make_shared<LoggerPrint>());
+#else
+    LoggerHolder::install(std::make_shared<LoggerNothing>());
+#endif
+
+    // 2. The windowing toolkit.
+    if (!displayAvailable()) {
+        std::fprintf(stderr, "Top Work needs a graphical display, and none is available "
+                             "(DISPLAY and WAYLAND_DISPLAY are not set).\n");
+        return 2;
+    }
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Top Work"));
+    QGuiApplication::setOrganizationName(QStringLiteral("TopWork"));
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    loadFonts();
+
+    // 3. The container: platform, store, version, features and state.
+    std::shared_ptr<Di> di;
+    try {
+        di = DiFactory::theDefault(std::make_shared<DesktopUrlHandler>());
+    } catch (const std::exception& e) {
+        return showStartupError(app, QString::fromUtf8(e.what()));
+    }
+    AppContext::install(di);
+
+    // 5. The user interface.
+    int exitCode = 0;
+    di->crashReporter()->runApp([&] {
+        QQmlApplicationEngine engine;
+        engine.load(QUrl(QStringLiteral("qrc:/TopWork/qml/Main.qml")));
+        if (engine.rootObjects().isEmpty()) {
+            exitCode = 1;
+            return;
+        }
+#ifdef TOPWORK_FIRST_FRAME_PROBE
+        if (auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst())) {
+            QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&] {
+                std::printf("FIRST_FRAME %lld\n", static_cast<long long>(sinceStart.nsecsElapsed()));
+                std::fflush(stdout);
+                QGuiApplication::quit();
+            }, Qt::SingleShotConnection);
+        }
+#endif
+        exitCode = app.exec();
+    });
+    return exitCode;
+}
