@@ -1,1 +1,4 @@
-# core tests
+# Each area keeps its tests in a fragment of its own.
+include(${CMAKE_CURRENT_LIST_DIR}/store.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/l10n.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/model.cmake)

@@ -1,0 +1,1 @@
+# gradient and colour-scheme tables
