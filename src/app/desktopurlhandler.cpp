@@ -4,7 +4,7 @@
 #include <QUrl>
 
 bool DesktopUrlHandler::canLaunch(const QString& url) {
-    const QUrl parsed(url, QUrl::StrictMode);
+    const QUrl parsed(url, QUrl::TolerantMode);
     if (!parsed.isValid())
         return false;
     const QString scheme = parsed.scheme().toLower();
@@ -15,5 +15,5 @@ bool DesktopUrlHandler::canLaunch(const QString& url) {
 }
 
 bool DesktopUrlHandler::launch(const QString& url) {
-    return QDesktopServices::openUrl(QUrl(url, QUrl::StrictMode));
+    return QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode));
 }

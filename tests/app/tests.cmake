@@ -1,1 +1,6 @@
-# app tests
+# Application: smoke test of the real executable and the app library's C++ types
+topwork_add_test(tst_smoke SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_smoke.cpp)
+target_compile_definitions(tst_smoke PRIVATE TOPWORK_APP_BINARY="$<TARGET_FILE:topwork_firstframe>")
+add_dependencies(tst_smoke topwork_firstframe)
+
+topwork_add_test(tst_desktopurlhandler SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_desktopurlhandler.cpp LIBS topwork_app)

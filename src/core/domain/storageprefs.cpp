@@ -7,12 +7,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #ifdef Q_OS_WIN
+#include <io.h>
 #include <knownfolders.h>
 #include <shlobj.h>
+#include <windows.h>
+#else
+#include <cstdio>
+#include <unistd.h>
 #endif
 
 using json = nlohmann::ordered_json;
@@ -82,22 +86,46 @@ ReadResult readFile(const QString& path, QByteArray* bytes, QString* error) {
     return ReadResult::Ok;
 }
 
+QString tempPathOf(const QString& path) { return path + QStringLiteral(".tmp"); }
+
+bool syncToDisk(QFile& file) {
+#ifdef Q_OS_WIN
+    return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()))) != 0;
+#else
+    return ::fsync(file.handle()) == 0;
+#endif
+}
+
+bool replaceFile(const QString& from, const QString& to) {
+#ifdef Q_OS_WIN
+    return MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(from).utf16()),
+                       reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(to).utf16()),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+#else
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+#endif
+}
+
 bool writeWhole(const QString& path, const QByteArray& bytes, QString* error) {
-    // The new text goes to a temporary file that replaces the old one only once it is complete
-    // and on disk, so an interrupted rewrite never leaves a partial file behind.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // The new text goes to a temporary file beside the target, reaches the disk, and only then
+    // replaces the old file in one step: an interrupted rewrite never leaves a partial file, and
+    // the fixed temporary name means at most one leftover, overwritten by the next rewrite.
+    const QString temp = tempPathOf(path);
+    QFile file(temp);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         *error = file.errorString();
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
+    if (file.write(bytes) != bytes.size() || !file.flush() || !syncToDisk(file)) {
         *error = file.errorString();
-        file.cancelWriting();
+        file.close();
+        file.remove();
         return false;
     }
-    if (!file.commit()) {
-        *error = file.errorString();
+    file.close();
+    if (!replaceFile(temp, path)) {
+        *error = QStringLiteral("cannot replace %1").arg(path);
+        QFile::remove(temp);
         return false;
     }
     return true;
@@ -122,6 +150,10 @@ std::shared_ptr<PersistentStore> PersistentStore::open(const QString& directory,
     std::shared_ptr<PersistentStore> store(
         new PersistentStore(QDir::toNativeSeparators(base + QStringLiteral(".json")),
                             QDir::toNativeSeparators(base + QStringLiteral(".bak"))));
+
+    // Leftovers of a rewrite that was cut short.
+    QFile::remove(tempPathOf(store->m_mainPath));
+    QFile::remove(tempPathOf(store->m_backupPath));
 
     QByteArray mainBytes;
     QString error;

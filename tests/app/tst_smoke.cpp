@@ -1,0 +1,77 @@
+// Starts the real application offscreen in a temporary home and checks what it leaves behind.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestSmoke : public QObject {
+    Q_OBJECT
+
+    static QProcessEnvironment cleanEnvironment(const QString& home) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_CONFIG_HOME", "XDG_DOCUMENTS_DIR"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("HOME"), home);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return env;
+    }
+
+    static QByteArray readAll(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<absent>");
+    }
+
+private Q_SLOTS:
+    void startsCreatesTheStoreAndQuits() {
+        QTemporaryDir home;
+        const QString documents = home.filePath(QStringLiteral("My Documents"));
+        QProcessEnvironment env = cleanEnvironment(home.path());
+        env.insert(QStringLiteral("XDG_DOCUMENTS_DIR"), documents);
+        QProcess app;
+        app.setProcessEnvironment(env);
+        app.start(QStringLiteral(TOPWORK_APP_BINARY), {});
+        QVERIFY(app.waitForFinished(30000));
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.exitCode(), 0);
+        QVERIFY(app.readAllStandardOutput().contains("FIRST_FRAME"));
+        QCOMPARE(readAll(documents + QStringLiteral("/TopWork.json")), QByteArray("{}"));
+        QCOMPARE(readAll(documents + QStringLiteral("/TopWork.bak")), QByteArray("{}"));
+    }
+
+    void unusableDocumentsFolderEndsStartupWithTheReason() {
+        QTemporaryDir home;
+        const QString blocker = home.filePath(QStringLiteral("file"));
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QProcessEnvironment env = cleanEnvironment(home.path());
+        env.insert(QStringLiteral("XDG_DOCUMENTS_DIR"), blocker + QStringLiteral("/Documents"));
+        QProcess app;
+        app.setProcessEnvironment(env);
+        app.start(QStringLiteral(TOPWORK_APP_BINARY), {});
+        QVERIFY(app.waitForFinished(30000));
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.exitCode(), 1);
+        const QByteArray err = app.readAllStandardError();
+        QVERIFY2(err.contains("Top Work could not start: Unable to create the documents directory"), err.constData());
+    }
+
+    void noDisplaySaysSo() {
+        QTemporaryDir home;
+        QProcessEnvironment env = cleanEnvironment(home.path());
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        QProcess app;
+        app.setProcessEnvironment(env);
+        app.start(QStringLiteral(TOPWORK_APP_BINARY), {});
+        QVERIFY(app.waitForFinished(30000));
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.exitCode(), 2);
+        QVERIFY(app.readAllStandardError().contains("needs a graphical display"));
+        QVERIFY(QDir(home.path()).entryList(QDir::Files).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSmoke)
+#include "tst_smoke.moc"

@@ -1,0 +1,231 @@
+// The store's two files: opening with backup recovery, the written text, batching and failures.
+#include "domain/storageprefs.h"
+#include "recordinglogger.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QByteArray kAbsent = QByteArrayLiteral("<absent>");
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return kAbsent;
+    return file.readAll();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    if (bytes == kAbsent) {
+        QFile::remove(path);
+        return;
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestStoreFile : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_tmp;
+    QString m_dir;
+    QString mainPath() const { return m_dir + QStringLiteral("/TopWork.json"); }
+    QString backupPath() const { return m_dir + QStringLiteral("/TopWork.bak"); }
+    std::shared_ptr<PersistentStore> open() { return PersistentStore::open(m_dir, QStringLiteral("TopWork")); }
+
+private Q_SLOTS:
+    void initTestCase() { RecordingLogger::install(); }
+
+    void init() {
+        static int n = 0;
+        m_dir = m_tmp.filePath(QStringLiteral("docs%1/nested").arg(++n));
+    }
+
+    void firstStartCreatesBothFiles() {
+        auto store = open();
+        QCOMPARE(readAll(mainPath()), QByteArray("{}"));
+        QCOMPARE(readAll(backupPath()), QByteArray("{}"));
+        QVERIFY(store->keys().isEmpty());
+        QVERIFY(!StoragePrefs(store).getInt(QStringLiteral("next_habit_id")));
+    }
+
+    void opening_data() {
+        QTest::addColumn<QByteArray>("main");
+        QTest::addColumn<QByteArray>("backup");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<bool>("repaired");
+
+        const QByteArray good = R"({"a":1,"b":"x"})";
+        const QByteArray older = R"({"a":0})";
+        QTest::newRow("good main wins over backup") << good << older << good << false;
+        QTest::newRow("good main, no backup") << good << kAbsent << good << false;
+        QTest::newRow("main with byte-order mark") << QByteArray("\xEF\xBB\xBF") + good << kAbsent << good << false;
+        QTest::newRow("truncated main, good backup") << good.left(9) << older << older << true;
+        QTest::newRow("main is an array") << QByteArray("[1,2]") << older << older << true;
+        QTest::newRow("main is a number") << QByteArray("3") << older << older << true;
+        QTest::newRow("main not UTF-8") << QByteArray("{\"a\":\"\xE9t\xE9\"}") << older << older << true;
+        QTest::newRow("main with trailing garbage") << good + "}" << older << older << true;
+        QTest::newRow("both damaged") << QByteArray("{\"a\":") << QByteArray("nope") << QByteArray("{}") << true;
+        QTest::newRow("damaged main, no backup") << QByteArray("{") << kAbsent << QByteArray("{}") << true;
+        QTest::newRow("damaged main, blank backup") << QByteArray("{") << QByteArray(" \n") << QByteArray("{}") << true;
+        QTest::newRow("damaged main, backup with blanks") << QByteArray("x") << QByteArray("\n " + older + "\n") << older << true;
+        // An empty or missing main file next to a good backup is a lost rewrite, not a fresh start.
+        QTest::newRow("empty main, good backup") << QByteArray("") << older << older << true;
+        QTest::newRow("missing main, good backup") << kAbsent << older << older << true;
+        QTest::newRow("empty main, no backup") << QByteArray("") << kAbsent << QByteArray("{}") << true;
+    }
+    void opening() {
+        QFETCH(QByteArray, main);
+        QFETCH(QByteArray, backup);
+        QFETCH(QByteArray, expected);
+        QFETCH(bool, repaired);
+        QVERIFY(QDir().mkpath(m_dir));
+        writeAll(mainPath(), main);
+        writeAll(backupPath(), backup);
+
+        auto store = open();
+        QCOMPARE(store->serialized(), expected);
+        if (repaired) {
+            QCOMPARE(readAll(mainPath()), expected);
+            QCOMPARE(readAll(backupPath()), expected);
+        } else {
+            QCOMPARE(readAll(mainPath()), main);
+            QCOMPARE(store->rewriteCount(), 0);
+        }
+    }
+
+    void unreadableMainFileStopsOpening() {
+        // A main "file" that cannot be read is not damaged content: opening must fail rather
+        // than start empty and later overwrite what is there.
+        QVERIFY(QDir().mkpath(mainPath()));
+        writeAll(backupPath(), R"({"a":1})");
+        QVERIFY_THROWS_EXCEPTION(StorageError, open());
+        QCOMPARE(readAll(backupPath()), QByteArray(R"({"a":1})"));
+    }
+
+    void noDocumentsLocation_data() {
+        QTest::addColumn<bool>("none");
+        QTest::newRow("no location") << true;
+        QTest::newRow("empty location") << false;
+    }
+    void noDocumentsLocation() {
+        QFETCH(bool, none);
+        const auto locator = [none]() -> std::optional<QString> {
+            if (none)
+                return std::nullopt;
+            return QString();
+        };
+        try {
+            StorageProviderPrefs(locator).provide();
+            QFAIL("no exception");
+        } catch (const StorageError& e) {
+            QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Unable to get application documents directory"));
+        }
+    }
+
+    void writtenText() {
+        auto store = open();
+        StoragePrefs storage(store);
+        storage.setDouble(QStringLiteral("fraction"), 1.0);
+        storage.setInt(QStringLiteral("count"), 3);
+        const QString habits = QStringLiteral("[{\"name\":\"Бег \\\"утром\\\"\"}]");
+        storage.setString(QStringLiteral("habits"), habits);
+        storage.setBool(QStringLiteral("dark"), false);
+        storage.setDouble(QStringLiteral("half"), 0.5);
+        storage.setInt(QStringLiteral("count"), 4); // keeps its first place
+        store->flush();
+
+        // The habits text is held as an ordinary, escaped JSON string.
+        const QByteArray expected = QStringLiteral("{\"fraction\":1.0,\"count\":4,"
+                                                   "\"habits\":\"[{\\\"name\\\":\\\"Бег \\\\\\\"утром\\\\\\\"\\\"}]\","
+                                                   "\"dark\":false,\"half\":0.5}")
+                                        .toUtf8();
+        QCOMPARE(readAll(mainPath()), expected);
+        QCOMPARE(readAll(backupPath()), expected);
+        QVERIFY(!readAll(mainPath()).startsWith("\xEF\xBB\xBF"));
+
+        // Reopened, every value comes back with its kind: 1.0 stays a double.
+        store.reset();
+        StoragePrefs reopened(open());
+        QCOMPARE(reopened.getDouble(QStringLiteral("fraction")), 1.0);
+        QVERIFY(!reopened.getInt(QStringLiteral("fraction")));
+        QCOMPARE(reopened.getInt(QStringLiteral("count")), qint64(4));
+        QCOMPARE(reopened.getString(QStringLiteral("habits")), habits);
+        QCOMPARE(reopened.getBool(QStringLiteral("dark")), false);
+    }
+
+    void burstOfWritesIsOneRewrite() {
+        auto store = open();
+        const int before = store->rewriteCount();
+        StoragePrefs storage(store);
+        for (int i = 0; i < 10; ++i)
+            storage.setInt(QStringLiteral("k%1").arg(i), i);
+        // Reads see the writes at once; the files follow on the event loop.
+        QCOMPARE(storage.getInt(QStringLiteral("k9")), qint64(9));
+        QCOMPARE(readAll(mainPath()), QByteArray("{}"));
+        QTRY_COMPARE(store->rewriteCount(), before + 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(store->rewriteCount(), before + 1);
+        const QByteArray all = R"({"k0":0,"k1":1,"k2":2,"k3":3,"k4":4,"k5":5,"k6":6,"k7":7,"k8":8,"k9":9})";
+        QCOMPARE(readAll(mainPath()), all);
+        QCOMPARE(readAll(backupPath()), all);
+    }
+
+    void laterWritesFollowInOrder() {
+        auto store = open();
+        StoragePrefs storage(store);
+        storage.setInt(QStringLiteral("a"), 1);
+        QTRY_VERIFY(!store->isRewritePending());
+        storage.setInt(QStringLiteral("a"), 2);
+        storage.remove(QStringLiteral("a"));
+        storage.setInt(QStringLiteral("b"), 3);
+        QTRY_VERIFY(!store->isRewritePending());
+        QCOMPARE(readAll(mainPath()), QByteArray(R"({"b":3})"));
+        QCOMPARE(readAll(backupPath()), QByteArray(R"({"b":3})"));
+    }
+
+    void failedRewriteIsRepairedByTheNext() {
+        auto store = open();
+        StoragePrefs storage(store);
+        storage.setInt(QStringLiteral("a"), 1);
+        store->flush();
+        // Something takes the main file's place: the rewrite fails without telling the writer.
+        QVERIFY(QFile::remove(mainPath()));
+        QVERIFY(QDir().mkpath(mainPath()));
+        storage.setInt(QStringLiteral("b"), 2);
+        store->flush();
+        QCOMPARE(storage.getInt(QStringLiteral("b")), qint64(2));
+        QCOMPARE(readAll(backupPath()), QByteArray(R"({"a":1})"));
+
+        QVERIFY(QDir(mainPath()).removeRecursively());
+        storage.setInt(QStringLiteral("c"), 3);
+        store->flush();
+        QCOMPARE(readAll(mainPath()), QByteArray(R"({"a":1,"b":2,"c":3})"));
+        QCOMPARE(readAll(backupPath()), QByteArray(R"({"a":1,"b":2,"c":3})"));
+    }
+
+    void removedFolderIsRecreated() {
+        auto store = open();
+        StoragePrefs storage(store);
+        QVERIFY(QDir(m_dir).removeRecursively());
+        storage.setString(QStringLiteral("name"), QStringLiteral("kept"));
+        store->flush();
+        QCOMPARE(readAll(mainPath()), QByteArray(R"({"name":"kept"})"));
+    }
+
+    void pendingRewriteIsWrittenOnDestruction() {
+        auto store = open();
+        StoragePrefs(store).setInt(QStringLiteral("late"), 1);
+        store.reset();
+        QCOMPARE(readAll(mainPath()), QByteArray(R"({"late":1})"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStoreFile)
+#include "tst_storefile.moc"
