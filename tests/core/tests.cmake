@@ -2,3 +2,4 @@
 include(${CMAKE_CURRENT_LIST_DIR}/store.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/l10n.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/model.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/state.cmake)

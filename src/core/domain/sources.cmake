@@ -3,4 +3,6 @@ target_sources(topwork_core PRIVATE
     ${_dir}/storage.h ${_dir}/storage.cpp
     ${_dir}/storedvalue.h
     ${_dir}/storageprefs.h ${_dir}/storageprefs.cpp
-    ${_dir}/features.h ${_dir}/features.cpp)
+    ${_dir}/features.h ${_dir}/features.cpp
+    ${_dir}/itemslist.h ${_dir}/lrucache.h
+    ${_dir}/habitreminderidprovider.h ${_dir}/habitreminderidprovider.cpp)

@@ -44,6 +44,10 @@ public:
     // Every key in the order the store keeps them.
     virtual QStringList keys() const = 0;
 
+    // The folder holding the store's files, for files kept beside it; none for a store that
+    // lives in memory only.
+    virtual std::optional<QString> folder() const { return std::nullopt; }
+
 protected:
     virtual void put(const QString& key, const StorageValue& value) = 0;
 };

@@ -215,6 +215,8 @@ void PersistentStore::remove(const QString& key) {
         scheduleRewrite();
 }
 
+QString PersistentStore::folder() const { return QFileInfo(m_mainPath).absolutePath(); }
+
 QStringList PersistentStore::keys() const {
     QStringList result;
     result.reserve(static_cast<qsizetype>(m_map.size()));

@@ -29,6 +29,7 @@ public:
 
     QString mainPath() const { return m_mainPath; }
     QString backupPath() const { return m_backupPath; }
+    QString folder() const;
 
     // The text both files hold for the current map.
     QByteArray serialized() const;
@@ -53,6 +54,7 @@ public:
     std::optional<StorageValue> get(const QString& key) const override { return m_store->get(key); }
     void remove(const QString& key) override { m_store->remove(key); }
     QStringList keys() const override { return m_store->keys(); }
+    std::optional<QString> folder() const override { return m_store->folder(); }
     PersistentStore& store() const { return *m_store; }
 
 protected:

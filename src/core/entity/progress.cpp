@@ -1,0 +1,110 @@
+#include "progress.h"
+
+#include <QTextBoundaryFinder>
+#include <algorithm>
+
+namespace ProgressX {
+
+int openItemsInStep(const QList<int>& progress, int step) {
+    if (step < 0 || step >= progress.size())
+        return 0;
+    return progress[step];
+}
+
+bool isStepOpen(const QList<int>& progress, int itemsPerStep, int step) {
+    return openItemsInStep(progress, step) == itemsPerStep;
+}
+
+int openSteps(const QList<int>& progress, int itemsPerStep) {
+    return static_cast<int>(std::count(progress.begin(), progress.end(), itemsPerStep));
+}
+
+bool isFullyOpen(const QList<int>& progress, int itemsPerStep, int stepsCount) {
+    return openSteps(progress, itemsPerStep) == stepsCount;
+}
+
+int lastOpenStep(const QList<int>& progress, int itemsPerStep) {
+    for (qsizetype i = progress.size() - 1; i >= 0; --i) {
+        if (progress[i] == itemsPerStep)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int lastNotClosedStep(const QList<int>& progress) {
+    for (qsizetype i = progress.size() - 1; i >= 0; --i) {
+        if (progress[i] > 0)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int pastFullyOpenSteps(const QList<int>& progress, int itemsPerStep, int n) {
+    int count = 0;
+    for (int step = n - 1; step >= 0 && isStepOpen(progress, itemsPerStep, step); --step)
+        ++count;
+    return count;
+}
+
+double openFraction(const QList<int>& progress, int itemsPerStep, int stepsCount) {
+    const qint64 allItems = qint64(stepsCount) * itemsPerStep;
+    // A habit always has steps and items; a damaged record shows nothing open rather than NaN.
+    if (allItems <= 0)
+        return 0.0;
+    qint64 opened = 0;
+    for (int items : progress)
+        opened += items;
+    return double(opened) / double(allItems);
+}
+
+QList<int> startingFromStep(const QList<int>& progress, int k) {
+    if (k >= progress.size())
+        return {};
+    return progress.mid(std::max(k, 0));
+}
+
+QList<int> incrementStep(const QList<int>& progress, int itemsPerStep, int step) {
+    if (step < 0)
+        return progress;
+    QList<int> result = progress;
+    if (result.size() <= step)
+        result.resize(step + 1, 0);
+    result[step] = incItemsInStep(result[step], itemsPerStep);
+    return result;
+}
+
+int incItemsInStep(int items, int itemsPerStep) {
+    return items < itemsPerStep ? items + 1 : 0;
+}
+
+} // namespace ProgressX
+
+namespace Letters {
+
+bool isHidden(const QString& letters) {
+    return letters.startsWith(hiddenMarker);
+}
+
+QStringList characters(const QString& letters) {
+    const QString word = isHidden(letters) ? letters.mid(hiddenMarker.size()) : letters;
+    QStringList result;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, word);
+    qsizetype from = 0;
+    while (finder.toNextBoundary() != -1) {
+        const qsizetype to = finder.position();
+        if (to > from)
+            result.append(word.mid(from, to - from));
+        from = to;
+    }
+    return result;
+}
+
+QString letterOfStep(const QString& letters, int step) {
+    const QStringList chars = characters(letters);
+    if (chars.isEmpty())
+        return {};
+    const qsizetype n = chars.size();
+    return chars[((step % n) + n) % n];
+}
+
+} // namespace Letters
