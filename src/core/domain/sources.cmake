@@ -6,3 +6,4 @@ target_sources(topwork_core PRIVATE
     ${_dir}/features.h ${_dir}/features.cpp
     ${_dir}/itemslist.h ${_dir}/lrucache.h
     ${_dir}/habitreminderidprovider.h ${_dir}/habitreminderidprovider.cpp)
+target_sources(topwork_core PRIVATE ${_dir}/habitmapper.h ${_dir}/habitmapper.cpp ${_dir}/habitmigrations.h ${_dir}/habitmigrations.cpp ${_dir}/repo.h ${_dir}/repo.cpp)

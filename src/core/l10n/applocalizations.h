@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <stdexcept>
 
 // The message catalogue: every user-visible text of one language.
@@ -21,6 +22,10 @@ public:
     // Shared instances; the catalogues hold no state, so one of each serves the whole program.
     static const AppLocalizations& en();
     static const AppLocalizations& ru();
+
+    // Every plain text by its key name ("and" for and_(), "delete" for delete_()), so that the
+    // interface can bind to them without one accessor per key.
+    QVariantMap texts() const;
 
     virtual QString and_() const = 0;
     virtual QString application() const = 0;

@@ -137,6 +137,9 @@ private Q_SLOTS:
         QVERIFY2(getter, qPrintable(key));
         QCOMPARE((AppLocalizations::en().*getter)(), english);
         QCOMPARE((AppLocalizations::ru().*getter)(), russian);
+        // The same texts by key name, as the interface reads them.
+        QCOMPARE(AppLocalizations::en().texts().value(key).toString(), english);
+        QCOMPARE(AppLocalizations::ru().texts().value(key).toString(), russian);
     }
 
     void aboutNamesArePresent() {

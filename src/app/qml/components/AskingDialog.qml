@@ -1,0 +1,91 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import TopWork
+
+// A modal question with up to three answers. `finished` carries true (positive), false
+// (negative) or undefined (neutral button, Escape, a press outside).
+Dialog {
+    id: root
+
+    property string message
+    property string negativeText
+    property string positiveText
+    // The neutral button is shown only when this is not empty.
+    property string neutralText
+    // The answer given so far; stays undefined unless an answering button is pressed.
+    property var answer: undefined
+
+    signal finished(var answer)
+
+    function answerWith(value: var) {
+        root.answer = value;
+        root.close();
+    }
+
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    anchors.centerIn: Overlay.overlay
+    leftMargin: Theme.dialogHorizontalInset
+    rightMargin: Theme.dialogHorizontalInset
+    topMargin: Theme.dialogVerticalInset
+    bottomMargin: Theme.dialogVerticalInset
+    width: Math.min(Math.max(root.implicitWidth, Theme.dialogMinWidth),
+                    Overlay.overlay ? Overlay.overlay.width - 2 * Theme.dialogHorizontalInset
+                                    : root.implicitWidth)
+    font.family: Theme.fontFamily
+    // The shadow is drawn through a layer, which the software renderer cannot draw; there the
+    // dialog would lose its background.
+    Material.elevation: footerBox.GraphicsInfo.api === GraphicsInfo.Software ? 0 : 24
+
+    onClosed: root.finished(root.answer)
+
+    // A child, not a replaced contentItem: replacing it sets off a binding loop in Dialog.
+    DialogContent {
+        anchors.fill: parent
+
+        Label {
+            objectName: "dialog_message"
+            visible: root.message.length > 0
+            Layout.fillWidth: true
+            text: root.message
+            wrapMode: Text.Wrap
+            font.pixelSize: 16
+            color: Material.secondaryTextColor
+        }
+    }
+
+    footer: Item {
+        id: footerBox
+        implicitWidth: buttons.implicitWidth + 16
+        implicitHeight: buttons.implicitHeight + 16
+
+        RowLayout {
+            id: buttons
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+
+            AskingDialogButton {
+                objectName: "neutralButton"
+                visible: root.neutralText.length > 0
+                text: root.neutralText
+                onClicked: root.answerWith(undefined)
+            }
+            AskingDialogButton {
+                objectName: "negativeButton"
+                text: root.negativeText
+                onClicked: root.answerWith(false)
+            }
+            AskingDialogButton {
+                objectName: "positiveButton"
+                text: root.positiveText
+                onClicked: root.answerWith(true)
+            }
+        }
+    }
+}

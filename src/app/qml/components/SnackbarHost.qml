@@ -1,0 +1,160 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import TopWork
+
+// Shows one transient message at a time in a bar along the bottom edge of the area it covers,
+// with an optional action. A new message replaces the one on screen at once. Place it over the
+// area whose bottom the bar should sit on; it takes no input outside the bar.
+Item {
+    id: root
+
+    // Makes this host the one `Snackbars.show` reaches.
+    property bool isDefault: true
+
+    readonly property bool showing: bar.visible
+    readonly property string text: label.text
+    readonly property string actionText: actionButton.text
+
+    // The action of the message on screen; dropped when the message goes.
+    property var pendingAction: null
+
+    // Shows `message`, with a button `actionText` that runs `onAction` when given. The message
+    // stays `durationMs`, or the usual time for its kind when that is not given.
+    function show(message, actionText, onAction, durationMs) {
+        // The bar on screen goes without its closing animation.
+        exitAnimation.stop();
+        enterAnimation.stop();
+        label.text = message ?? "";
+        actionButton.text = actionText ?? "";
+        root.pendingAction = onAction ?? null;
+        timer.interval = durationMs > 0 ? durationMs
+                       : actionButton.text.length > 0 ? Theme.snackbarActionDuration
+                                                      : Theme.snackbarDuration;
+        bar.visible = true;
+        enterAnimation.restart();
+        timer.restart();
+    }
+
+    // Closes the message on screen with its closing animation.
+    function dismiss() {
+        if (!bar.visible || exitAnimation.running)
+            return;
+        timer.stop();
+        enterAnimation.stop();
+        exitAnimation.restart();
+    }
+
+    function hideBar() {
+        bar.visible = false;
+        root.pendingAction = null;
+    }
+
+    Component.onCompleted: {
+        if (root.isDefault)
+            Snackbars.host = root;
+    }
+    Component.onDestruction: {
+        if (Snackbars.host === root)
+            Snackbars.host = null;
+    }
+
+    Timer {
+        id: timer
+        onTriggered: root.dismiss()
+    }
+
+    Item {
+        // Cuts the bar while it slides in from below the bottom edge.
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: bar.height
+        clip: true
+        z: 1
+
+        Pane {
+            id: bar
+            objectName: "snackbar"
+
+            property real hiddenShare: 1
+
+            readonly property bool dark: Material.theme === Material.Dark
+
+            width: parent.width
+            visible: false
+            padding: 0
+            leftPadding: 16
+            rightPadding: actionButton.visible ? 8 : 16
+            y: bar.height * bar.hiddenShare
+            // Layers (the shadow) are not drawn by the software renderer, the bar would vanish.
+            Material.elevation: bar.GraphicsInfo.api === GraphicsInfo.Software ? 0 : 6
+            Material.background: bar.dark ? "#D0D0D0" : "#333333"
+
+            Item {
+                anchors.fill: parent
+                implicitHeight: Math.max(Theme.snackbarMinHeight,
+                                         label.implicitHeight + 28, actionButton.implicitHeight)
+
+                Label {
+                    id: label
+                    objectName: "snackbar_text"
+                    anchors.left: parent.left
+                    anchors.right: actionButton.visible ? actionButton.left : parent.right
+                    anchors.rightMargin: actionButton.visible ? 8 : 0
+                    anchors.verticalCenter: parent.verticalCenter
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.bodyTextSize
+                    color: bar.dark ? "#DE000000" : "#FFFFFF"
+                }
+
+                Button {
+                    id: actionButton
+                    objectName: "snackbar_action"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: actionButton.text.length > 0
+                    flat: true
+                    font.family: Theme.fontFamily
+                    font.capitalization: Font.MixedCase
+                    Material.foreground: Material.primary
+                    onClicked: {
+                        const action = root.pendingAction;
+                        root.pendingAction = null;
+                        root.dismiss();
+                        if (action)
+                            action();
+                    }
+                }
+            }
+        }
+    }
+
+    NumberAnimation {
+        id: enterAnimation
+        target: bar
+        property: "hiddenShare"
+        from: 1
+        to: 0
+        duration: Theme.snackbarAnimationDuration
+        easing.type: Easing.OutCubic
+    }
+
+    SequentialAnimation {
+        id: exitAnimation
+        NumberAnimation {
+            target: bar
+            property: "hiddenShare"
+            to: 1
+            duration: Theme.snackbarAnimationDuration
+            easing.type: Easing.InCubic
+        }
+        ScriptAction {
+            script: root.hideBar()
+        }
+    }
+}

@@ -1,0 +1,51 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import TopWork
+
+// Shows its child and, a while after it appears, a one-time hint over the child's top-left
+// corner if `shouldShow` holds at that moment.
+Item {
+    id: root
+
+    property string message
+    // Read once, when the delay is over.
+    property bool shouldShow: false
+    property int delay: Theme.tooltipDelay
+    default property alias content: holder.data
+
+    readonly property bool tipVisible: tip.visible
+    readonly property Item child: holder.children.length > 0 ? holder.children[0] : null
+
+    // The hint has just been shown; the owner records that it has been seen.
+    signal tooltipShown()
+
+    implicitWidth: root.child ? root.child.implicitWidth : 0
+    implicitHeight: root.child ? root.child.implicitHeight : 0
+
+    Item {
+        id: holder
+        anchors.fill: parent
+    }
+
+    Timer {
+        interval: root.delay
+        running: true
+        onTriggered: {
+            if (!root.shouldShow)
+                return;
+            tip.open();
+            root.tooltipShown();
+        }
+    }
+
+    ToolTip {
+        id: tip
+        objectName: "tooltip"
+        x: 0
+        y: 0
+        text: root.message
+        timeout: Theme.tooltipTimeout
+        font.family: Theme.fontFamily
+    }
+}

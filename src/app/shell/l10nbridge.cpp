@@ -1,0 +1,38 @@
+#include "l10nbridge.h"
+
+#include <QLocale>
+
+L10nBridge::L10nBridge() { apply(QString()); }
+
+L10nBridge* L10nBridge::instance() {
+    static L10nBridge* bridge = new L10nBridge();
+    return bridge;
+}
+
+L10nBridge* L10nBridge::create(QQmlEngine*, QJSEngine*) {
+    L10nBridge* bridge = instance();
+    QJSEngine::setObjectOwnership(bridge, QJSEngine::CppOwnership);
+    return bridge;
+}
+
+const AppLocalizations& L10nBridge::current() { return *instance()->m_l10n; }
+
+QString L10nBridge::motivationIs(const QString& motivation) const {
+    return m_l10n->motivationIs(motivation);
+}
+
+QString L10nBridge::resetMessage(const QString& penalty) const {
+    return m_l10n->resetMessage(penalty);
+}
+
+void L10nBridge::setLocale(const QString& languageCode) {
+    const AppLocalizations* before = m_l10n;
+    apply(languageCode);
+    if (m_l10n != before)
+        Q_EMIT changed();
+}
+
+void L10nBridge::apply(const QString& chosen) {
+    m_l10n = &lookupAppLocalizations(chooseLanguage(QLocale::system().name(), chosen));
+    m_texts = m_l10n->texts();
+}

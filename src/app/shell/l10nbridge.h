@@ -1,0 +1,46 @@
+#pragma once
+
+#include "l10n/applocalizations.h"
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QVariantMap>
+
+// The message catalogue of the current language, for every screen: `L10n.t.habitEdited`,
+// `L10n.pick("Plans", "Планы")` for the fixed text pairs outside the catalogue.
+class L10nBridge : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(L10n)
+    QML_SINGLETON
+    Q_PROPERTY(QVariantMap t READ texts NOTIFY changed)
+    Q_PROPERTY(QString localeName READ localeName NOTIFY changed)
+    Q_PROPERTY(bool ru READ isRussian NOTIFY changed)
+public:
+    static L10nBridge* instance();
+    static L10nBridge* create(QQmlEngine*, QJSEngine*);
+
+    // The catalogue in force, for C++ that builds texts.
+    static const AppLocalizations& current();
+
+    QVariantMap texts() const { return m_texts; }
+    QString localeName() const { return m_l10n->localeName(); }
+    bool isRussian() const { return m_l10n->isRussian(); }
+
+    Q_INVOKABLE QString pick(const QString& english, const QString& russian) const {
+        return isRussian() ? russian : english;
+    }
+    Q_INVOKABLE QString motivationIs(const QString& motivation) const;
+    Q_INVOKABLE QString resetMessage(const QString& penalty) const;
+    // The language chosen in the settings; an empty code returns to the system's language.
+    Q_INVOKABLE void setLocale(const QString& languageCode);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    L10nBridge();
+    void apply(const QString& chosen);
+
+    const AppLocalizations* m_l10n = nullptr;
+    QVariantMap m_texts;
+};

@@ -1,0 +1,307 @@
+#include "habitmapper.h"
+
+#include <limits>
+
+namespace {
+
+std::string keyText(const char* key) {
+    return std::string("\"") + key + "\"";
+}
+
+[[noreturn]] void wrongType(const char* key, const char* expected) {
+    throw StoredFormatError("Member " + keyText(key) + " is not " + expected);
+}
+
+const Json& requireObject(const Json& json, const char* what) {
+    if (!json.is_object())
+        throw StoredFormatError(std::string(what) + " is not a JSON object");
+    return json;
+}
+
+const Json& member(const Json& object, const char* key) {
+    const auto it = object.find(key);
+    if (it == object.end())
+        throw StoredFormatError("Member " + keyText(key) + " is missing");
+    return *it;
+}
+
+// Strict: a real number where an integer belongs is a member of the wrong type, not something
+// to round.
+qint64 asInt64(const Json& value, const char* key) {
+    if (value.is_number_unsigned()) {
+        if (value.get<quint64>() > quint64(std::numeric_limits<qint64>::max()))
+            wrongType(key, "an integer in range");
+        return qint64(value.get<quint64>());
+    }
+    if (!value.is_number_integer())
+        wrongType(key, "an integer");
+    return value.get<qint64>();
+}
+
+int asInt(const Json& value, const char* key) {
+    const qint64 v = asInt64(value, key);
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        wrongType(key, "an integer in range");
+    return int(v);
+}
+
+QString asString(const Json& value, const char* key) {
+    if (!value.is_string())
+        wrongType(key, "a string");
+    return QString::fromStdString(value.get_ref<const std::string&>());
+}
+
+qint64 int64Member(const Json& object, const char* key) {
+    return asInt64(member(object, key), key);
+}
+int intMember(const Json& object, const char* key) {
+    return asInt(member(object, key), key);
+}
+QString stringMember(const Json& object, const char* key) {
+    return asString(member(object, key), key);
+}
+
+bool boolMember(const Json& object, const char* key) {
+    const Json& value = member(object, key);
+    if (!value.is_boolean())
+        wrongType(key, "a boolean");
+    return value.get<bool>();
+}
+
+// Every JSON number reads back as a real number; only the writer has to keep the fraction.
+double doubleMember(const Json& object, const char* key) {
+    const Json& value = member(object, key);
+    if (!value.is_number())
+        wrongType(key, "a number");
+    return value.get<double>();
+}
+
+const Json& arrayMember(const Json& object, const char* key) {
+    const Json& value = member(object, key);
+    if (!value.is_array())
+        wrongType(key, "an array");
+    return value;
+}
+
+QList<int> intList(const Json& array, const char* key) {
+    QList<int> result;
+    result.reserve(qsizetype(array.size()));
+    for (const Json& element : array)
+        result.append(asInt(element, key));
+    return result;
+}
+
+std::optional<QString> nullableString(const Json& object, const char* key) {
+    const auto it = object.find(key);
+    return HabitMapper::mapNullable(it == object.end() ? nullptr : &*it,
+                                    [key](const Json& value) { return asString(value, key); });
+}
+
+Json nullableStringJson(const std::optional<QString>& value) {
+    return value ? Json(value->toStdString()) : Json(nullptr);
+}
+
+Json intListJson(const QList<int>& values) {
+    Json array = Json::array();
+    for (int value : values)
+        array.push_back(value);
+    return array;
+}
+
+} // namespace
+
+QString dumpJson(const Json& json) {
+    return QString::fromStdString(json.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+Json parseJson(const QString& text) {
+    try {
+        return Json::parse(text.toStdString());
+    } catch (const Json::exception& e) {
+        throw StoredFormatError(e.what());
+    }
+}
+
+Json HabitPeriodMapper::toJson(const HabitPeriod& period) {
+    return period.map(
+        [](const HabitPeriodSeveralInDays& p) {
+            return Json{{"type", 6}, {"days", p.days()}, {"times", p.times()}};
+        },
+        [](const HabitPeriodDaysOfWeek& p) {
+            return Json{{"type", 5}, {"dows", intListJson(p.dows())}};
+        },
+        [](const HabitPeriodMonths& p) {
+            return Json{{"type", 3}, {"months", p.months()}};
+        },
+        [](const HabitPeriodNothing&) {
+            return Json{{"type", 4}};
+        });
+}
+
+HabitPeriod HabitPeriodMapper::fromJson(const Json& json) {
+    requireObject(json, "A period");
+    switch (intMember(json, "type")) {
+    case 3:
+        if (intMember(json, "months") != 1)
+            throw StoredFormatError("not implemented!");
+        return HabitPeriodMonths(1);
+    case 4:
+        return HabitPeriodNothing();
+    case 5:
+        return HabitPeriodDaysOfWeek(intList(arrayMember(json, "dows"), "dows"));
+    case 6:
+        return HabitPeriodSeveralInDays(intMember(json, "days"), intMember(json, "times"));
+    default:
+        throw StoredFormatError();
+    }
+}
+
+Json HabitReminderMapper::toJson(const HabitReminder& reminder) {
+    return reminder.map(
+        [](const HabitReminderDaily& r) {
+            return Json{{"type", 1}, {"id", r.id()}, {"minuteInDay", r.time().minuteInDay()}};
+        },
+        [](const HabitReminderAtDayOfPeriod& r) {
+            return Json{{"type", 2},
+                        {"id", r.id()},
+                        {"day", r.day()},
+                        {"minuteInDay", r.time().minuteInDay()}};
+        },
+        [](const HabitReminderAtDayOfWeek& r) {
+            return Json{{"type", 3},
+                        {"id", r.id()},
+                        {"dow", r.dow()},
+                        {"minuteInDay", r.time().minuteInDay()}};
+        });
+}
+
+HabitReminder HabitReminderMapper::fromJson(const Json& json) {
+    requireObject(json, "A reminder");
+    switch (intMember(json, "type")) {
+    case 1:
+        return HabitReminderDaily(int64Member(json, "id"),
+                                  Time::fromMinuteInDay(intMember(json, "minuteInDay")));
+    case 2:
+        return HabitReminderAtDayOfPeriod(int64Member(json, "id"), intMember(json, "day"),
+                                          Time::fromMinuteInDay(intMember(json, "minuteInDay")));
+    case 3:
+        return HabitReminderAtDayOfWeek(int64Member(json, "id"), intMember(json, "dow"),
+                                        Time::fromMinuteInDay(intMember(json, "minuteInDay")));
+    default:
+        throw StoredFormatError();
+    }
+}
+
+Json HabitMapper::toJson(const Habit& habit) {
+    Json reminders = Json::array();
+    for (const HabitReminder& reminder : habit.reminders())
+        reminders.push_back(HabitReminderMapper::toJson(reminder));
+    Json json = Json::object();
+    json["id"] = habit.id();
+    json["name"] = habit.name().toStdString();
+    json["motivation"] = nullableStringJson(habit.motivation());
+    json["penalty"] = nullableStringJson(habit.penalty());
+    json["start"] = habit.start().toDayInt();
+    json["finish"] = habit.finish() ? Json(habit.finish()->toDayInt()) : Json(nullptr);
+    json["progress"] = intListJson(habit.progress());
+    // A double value makes the writer keep the fraction: 0.0, never 0.
+    json["maxProgressFraction"] = double(habit.maxProgressFraction());
+    json["period"] = HabitPeriodMapper::toJson(habit.period());
+    json["stepsCount"] = habit.stepsCount();
+    json["gradientIndex"] = habit.gradientIndex();
+    json["reminders"] = std::move(reminders);
+    json["letters"] = habit.letters().toStdString();
+    json["archived"] = habit.archived();
+    return json;
+}
+
+Habit HabitMapper::fromJson(const Json& json) {
+    requireObject(json, "A habit");
+    const auto finishIt = json.find("finish");
+    const std::optional<GDate> finish =
+        mapNullable(finishIt == json.end() ? nullptr : &*finishIt,
+                    [](const Json& value) { return GDate::fromDayInt(asInt(value, "finish")); });
+
+    const Json& period = member(json, "period");
+    if (!period.is_object())
+        wrongType("period", "an object");
+    QList<HabitReminder> reminders;
+    for (const Json& reminder : arrayMember(json, "reminders")) {
+        if (!reminder.is_object())
+            wrongType("reminders", "an array of objects");
+        reminders.append(HabitReminderMapper::fromJson(reminder));
+    }
+
+    return Habit(HabitFields{
+        .id = int64Member(json, "id"),
+        .name = stringMember(json, "name"),
+        .motivation = nullableString(json, "motivation"),
+        .penalty = nullableString(json, "penalty"),
+        .start = GDate::fromDayInt(intMember(json, "start")),
+        .finish = finish,
+        .progress = intList(arrayMember(json, "progress"), "progress"),
+        .maxProgressFraction = doubleMember(json, "maxProgressFraction"),
+        .period = HabitPeriodMapper::fromJson(period),
+        .stepsCount = intMember(json, "stepsCount"),
+        .gradientIndex = intMember(json, "gradientIndex"),
+        .reminders = reminders,
+        .letters = stringMember(json, "letters"),
+        .archived = boolMember(json, "archived"),
+        .isDeleted = false,
+    });
+}
+
+QString HabitMapper::toJsonString(const QList<Habit>& habits) {
+    Json array = Json::array();
+    for (const Habit& habit : habits)
+        array.push_back(toJson(habit));
+    return dumpJson(array);
+}
+
+JsonList HabitMapper::parseHabitsJsonString(const QString& text) {
+    Json json = parseJson(text);
+    if (!json.is_array())
+        throw StoredFormatError("The habit list is not a JSON array");
+    JsonList objects;
+    objects.reserve(json.size());
+    for (Json& element : json) {
+        requireObject(element, "A habit");
+        objects.push_back(std::move(element));
+    }
+    return objects;
+}
+
+QList<Habit> HabitMapper::fromJsonList(const JsonList& objects) {
+    QList<Habit> habits;
+    habits.reserve(qsizetype(objects.size()));
+    for (const Json& object : objects)
+        habits.append(fromJson(object));
+    return habits;
+}
+
+Json FutureHabitMapper::toJson(const FutureHabit& futureHabit) {
+    return Json{{"id", futureHabit.id()}, {"name", futureHabit.name().toStdString()}};
+}
+
+FutureHabit FutureHabitMapper::fromJson(const Json& json) {
+    requireObject(json, "A planned habit");
+    return FutureHabit(int64Member(json, "id"), stringMember(json, "name"));
+}
+
+QString FutureHabitMapper::toJsonString(const QList<FutureHabit>& futureHabits) {
+    Json array = Json::array();
+    for (const FutureHabit& futureHabit : futureHabits)
+        array.push_back(toJson(futureHabit));
+    return dumpJson(array);
+}
+
+QList<FutureHabit> FutureHabitMapper::fromJsonString(const QString& text) {
+    const Json json = parseJson(text);
+    if (!json.is_array())
+        throw StoredFormatError("The planned habit list is not a JSON array");
+    QList<FutureHabit> futureHabits;
+    futureHabits.reserve(qsizetype(json.size()));
+    for (const Json& element : json)
+        futureHabits.append(fromJson(element));
+    return futureHabits;
+}

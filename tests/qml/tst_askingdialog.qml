@@ -1,0 +1,128 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import TopWork
+
+Item {
+    id: root
+    width: 480
+    height: 800
+
+    TestCase {
+        id: test
+        name: "AskingDialog"
+        when: windowShown
+
+        property var answers: []
+        property var dialog: null
+
+        function ask(message, neutralText) {
+            test.answers = [];
+            test.dialog = Dialogs.showAskingDialog(root, message, "No", "Yes", "Title", neutralText,
+                                                   answer => test.answers.push(answer));
+            tryCompare(test.dialog, "opened", true);
+            return test.dialog;
+        }
+
+        function button(name) {
+            return findChild(test.dialog.footer, name);
+        }
+
+        function cleanup() {
+            if (test.dialog && test.dialog.visible)
+                test.dialog.close();
+            tryVerify(() => test.answers.length > 0 || !test.dialog);
+            test.dialog = null;
+        }
+
+        function test_answer_data() {
+            return [
+                { tag: "positive button", act: "positiveButton", expected: true },
+                { tag: "negative button", act: "negativeButton", expected: false },
+                { tag: "neutral button", act: "neutralButton", expected: undefined },
+                { tag: "Escape", act: "escape", expected: undefined },
+                { tag: "press outside", act: "outside", expected: undefined }
+            ];
+        }
+
+        function test_answer(data) {
+            ask("Message", "Later");
+            if (data.act === "escape")
+                keyClick(Qt.Key_Escape);
+            else if (data.act === "outside")
+                mouseClick(root, 5, 5);
+            else
+                mouseClick(button(data.act));
+            tryCompare(test.answers, "length", 1);
+            verify(test.answers[0] === data.expected,
+                   "answer " + test.answers[0] + ", expected " + data.expected);
+            // One answer only, even once the closing transition has run.
+            wait(300);
+            compare(test.answers.length, 1);
+        }
+
+        function test_buttonsLeftToRight_data() {
+            return [
+                { tag: "with neutral", neutral: "Later",
+                  order: ["neutralButton", "negativeButton", "positiveButton"],
+                  texts: ["Later", "No", "Yes"] },
+                { tag: "without neutral", neutral: "",
+                  order: ["negativeButton", "positiveButton"], texts: ["No", "Yes"] },
+                { tag: "neutral not given", neutral: undefined,
+                  order: ["negativeButton", "positiveButton"], texts: ["No", "Yes"] }
+            ];
+        }
+
+        function test_buttonsLeftToRight(data) {
+            ask("Message", data.neutral);
+            const shown = ["neutralButton", "negativeButton", "positiveButton"]
+                .map(name => button(name))
+                .filter(b => b.visible)
+                .sort((a, b) => a.mapToItem(root, 0, 0).x - b.mapToItem(root, 0, 0).x);
+            compare(shown.map(b => b.objectName), data.order);
+            compare(shown.map(b => b.text), data.texts);
+        }
+
+        function test_titleAndMessage_data() {
+            return [
+                { tag: "with message", message: "Line one\nLine two", shown: true },
+                { tag: "no message", message: undefined, shown: false }
+            ];
+        }
+
+        function test_titleAndMessage(data) {
+            const dialog = ask(data.message, "");
+            compare(dialog.title, "Title");
+            const message = findChild(dialog.contentItem, "dialog_message");
+            compare(message.visible, data.shown);
+            if (data.shown)
+                compare(message.text, data.message);
+        }
+
+        function test_bodyIsAtMost400Wide() {
+            root.width = 1200;
+            try {
+                const dialog = ask("word ".repeat(200), "");
+                const body = findChild(dialog.contentItem, "dialog_scroll_view");
+                verify(body.width <= 400, "body " + body.width + " wide");
+                verify(body.width > 300, "body " + body.width + " wide");
+            } finally {
+                root.width = 480;
+            }
+        }
+
+        function test_longMessageScrolls() {
+            const dialog = ask("word ".repeat(2000), "");
+            const body = findChild(dialog.contentItem, "dialog_scroll_view");
+            verify(dialog.y + dialog.height <= root.height, "dialog runs off the window");
+            verify(body.contentHeight > body.height);
+            verify(body.ScrollBar.vertical.visible);
+            body.flick(0, -3000);
+            tryVerify(() => body.contentY > 0);
+            // Still answerable with the buttons.
+            mouseClick(button("positiveButton"));
+            tryCompare(test.answers, "length", 1);
+            compare(test.answers[0], true);
+        }
+    }
+}
