@@ -1,6 +1,8 @@
 // Starts the real application offscreen in a temporary home and checks what it leaves behind.
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,8 +38,12 @@ private Q_SLOTS:
         QCOMPARE(app.exitStatus(), QProcess::NormalExit);
         QCOMPARE(app.exitCode(), 0);
         QVERIFY(app.readAllStandardOutput().contains("FIRST_FRAME"));
-        QCOMPARE(readAll(documents + QStringLiteral("/TopWork.json")), QByteArray("{}"));
-        QCOMPARE(readAll(documents + QStringLiteral("/TopWork.bak")), QByteArray("{}"));
+        // Both files hold the same complete store: a JSON object with what the first start wrote.
+        const QByteArray main = readAll(documents + QStringLiteral("/TopWork.json"));
+        QCOMPARE(readAll(documents + QStringLiteral("/TopWork.bak")), main);
+        const QJsonDocument store = QJsonDocument::fromJson(main);
+        QVERIFY2(store.isObject(), main.constData());
+        QCOMPARE(store.object().value(QStringLiteral("habits_version")).toInt(), 4);
     }
 
     void unusableDocumentsFolderEndsStartupWithTheReason() {

@@ -7,3 +7,8 @@ target_sources(topwork_core PRIVATE
     ${_dir}/itemslist.h ${_dir}/lrucache.h
     ${_dir}/habitreminderidprovider.h ${_dir}/habitreminderidprovider.cpp)
 target_sources(topwork_core PRIVATE ${_dir}/habitmapper.h ${_dir}/habitmapper.cpp ${_dir}/habitmigrations.h ${_dir}/habitmigrations.cpp ${_dir}/repo.h ${_dir}/repo.cpp)
+target_sources(topwork_core PRIVATE
+    ${_dir}/notificationsfacade.h ${_dir}/notificationsfacade.cpp
+    ${_dir}/demohabits.h ${_dir}/demohabits.cpp
+    ${_dir}/thestate.h ${_dir}/thestate.cpp)
+target_sources(topwork_core PRIVATE ${_dir}/crypto.h ${_dir}/crypto.cpp ${_dir}/dumpmanager.h ${_dir}/dumpmanager.cpp)

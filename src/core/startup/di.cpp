@@ -14,6 +14,8 @@ void Di::init() {
     storage = platform->storageProvider()->provide();
     packageInfo = platform->packageInfoProvider()->provide();
     featureManager = std::make_shared<FeatureManager>(true);
+    theState = std::make_shared<TheState>(repo(), notificationsFacade(), packageInfo, analytics(),
+                                          featureManager, inAppReview(), inAppUpdate());
 }
 
 QString Di::getVersionFormatted() const {

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "domain/dumpmanager.h"
 #include "domain/features.h"
+#include "domain/habitreminderidprovider.h"
+#include "domain/notificationsfacade.h"
+#include "domain/repo.h"
 #include "domain/storage.h"
+#include "domain/thestate.h"
 #include "platform/env.h"
 #include "platform/platform.h"
 
@@ -25,6 +30,19 @@ public:
     std::shared_ptr<InAppUpdate> inAppUpdate() const { return platform->inAppUpdate(); }
     std::shared_ptr<FgChannel> fgChannel() const { return platform->fgChannel(); }
 
+    std::shared_ptr<Repo> repo() const { return std::make_shared<Repo>(storage); }
+    std::shared_ptr<HabitsRepo> habitsRepo() const { return std::make_shared<HabitsRepo>(storage); }
+    std::shared_ptr<HabitReminderIdProvider> habitReminderIdProvider() const {
+        return std::make_shared<HabitReminderIdProvider>(storage);
+    }
+    std::shared_ptr<NotificationsFacade> notificationsFacade() const {
+        return std::make_shared<NotificationsFacade>(platform->notificationChannel());
+    }
+    std::shared_ptr<DumpManager> dumpManager() const {
+        return std::make_shared<DumpManager>(platform->dumpChannel(), storage, packageInfo,
+                                             notificationsFacade());
+    }
+
     // "1.23.0 (68)"
     QString getVersionFormatted() const;
     // "Top Work" followed by the flavor's visible name.
@@ -35,6 +53,8 @@ public:
     std::shared_ptr<Storage> storage;
     PackageInfo packageInfo;
     std::shared_ptr<FeatureManager> featureManager;
+    // Lives as long as the container; the UI publishes it without taking ownership.
+    std::shared_ptr<TheState> theState;
 };
 
 // Builds the container for the running system.

@@ -1,4 +1,5 @@
 // Start-up wiring: platform choice, the container, feature flags, environment and platform services.
+#include "domain/repo.h"
 #include "domain/storageprefs.h"
 #include "platform_stub/platformstub.h"
 #include "recordinglogger.h"
@@ -55,6 +56,23 @@ private Q_SLOTS:
         QVERIFY(dynamic_cast<StorageMap*>(di->storage.get()));
         QCOMPARE(di->packageInfo, (PackageInfo{QStringLiteral("stub"), -1}));
         QCOMPARE(di->getVersionFormatted(), QStringLiteral("stub (-1)"));
+    }
+
+    void gettersBuildFreshObjectsOverOneStore() {
+        TestHooks::isUiTest = true;
+        auto di = DiFactory::theDefault();
+        QVERIFY(di->theState);
+        const auto first = di->repo();
+        const auto second = di->repo();
+        QVERIFY(first != second);
+        QVERIFY(di->habitsRepo() != di->habitsRepo());
+        QVERIFY(di->notificationsFacade() != di->notificationsFacade());
+        QVERIFY(di->dumpManager() != di->dumpManager());
+        // Two instances behave as one: they share the store.
+        const qint64 id = first->getNextHabitId();
+        QCOMPARE(second->getNextHabitId(), id + 1);
+        const qint64 reminderId = di->habitReminderIdProvider()->getNextHabitReminderId();
+        QCOMPARE(di->habitReminderIdProvider()->getNextHabitReminderId(), reminderId + 1);
     }
 
     void realPlatformOnThisSystem() {

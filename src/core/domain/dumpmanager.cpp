@@ -1,0 +1,242 @@
+#include "dumpmanager.h"
+
+#include "domain/crypto.h"
+#include "domain/repo.h"
+#include "l10n/applocalizations.h"
+#include "startup/logutil.h"
+
+#include <QList>
+#include <limits>
+#include <variant>
+
+using json = nlohmann::ordered_json;
+
+namespace RestoreDumpResultX {
+
+std::optional<QString> message(RestoreDumpResult result, const AppLocalizations& l10n) {
+    switch (result) {
+    case RestoreDumpResult::SUCCESS:
+        return l10n.dumpRestoreSuccess();
+    case RestoreDumpResult::VERSIONS_CONFLICT:
+        return l10n.dumpRestoreVersionsConflict();
+    case RestoreDumpResult::ERROR:
+        return l10n.dumpRestoreError();
+    case RestoreDumpResult::CANCELLED:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+QString name(RestoreDumpResult result) {
+    switch (result) {
+    case RestoreDumpResult::SUCCESS:
+        return QStringLiteral("RestoreDumpResult.SUCCESS");
+    case RestoreDumpResult::VERSIONS_CONFLICT:
+        return QStringLiteral("RestoreDumpResult.VERSIONS_CONFLICT");
+    case RestoreDumpResult::ERROR:
+        return QStringLiteral("RestoreDumpResult.ERROR");
+    case RestoreDumpResult::CANCELLED:
+        return QStringLiteral("RestoreDumpResult.CANCELLED");
+    }
+    return {};
+}
+
+} // namespace RestoreDumpResultX
+
+json storageValueToJson(const StorageValue& value) {
+    return std::visit(
+        [](const auto& v) -> json {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, QString>)
+                return json(v.toStdString());
+            else
+                return json(v);
+        },
+        value);
+}
+
+std::optional<StorageValue> storageValueFromJson(const json& value) {
+    switch (value.type()) {
+    case json::value_t::null:
+        return std::nullopt;
+    case json::value_t::string:
+        return StorageValue(QString::fromStdString(value.get_ref<const std::string&>()));
+    case json::value_t::boolean:
+        return StorageValue(value.get<bool>());
+    case json::value_t::number_integer:
+        return StorageValue(static_cast<qint64>(value.get<std::int64_t>()));
+    case json::value_t::number_unsigned: {
+        const auto v = value.get<std::uint64_t>();
+        // Wrapping it into a negative number would store a value nobody wrote.
+        if (v <= static_cast<std::uint64_t>(std::numeric_limits<qint64>::max()))
+            return StorageValue(static_cast<qint64>(v));
+        break;
+    }
+    case json::value_t::number_float:
+        return StorageValue(value.get<double>());
+    default:
+        break;
+    }
+    throw StorageError("Unsupported type: " + value.dump());
+}
+
+namespace {
+
+// A backup text that cannot be restored.
+class DumpError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+using Values = QList<std::optional<StorageValue>>;
+
+void logFailure(const char* operation, const char* what) {
+    LogUtil::d(QStringLiteral("DumpManager.%1 failed: %2")
+                   .arg(QLatin1String(operation), QString::fromUtf8(what)));
+}
+
+bool sameVersionCode(const json& code, qint64 versionCode) {
+    if (code.is_number_unsigned())
+        return versionCode >= 0 &&
+               code.get<std::uint64_t>() == static_cast<std::uint64_t>(versionCode);
+    return code.get<std::int64_t>() == versionCode;
+}
+
+// Reads the channel's backup up to the point where only the user's answer is missing. Fills
+// `values` (one per stored key, in the order of StorageKeys::all) and returns none when the
+// backup can be restored; otherwise the result. Throws on a text that cannot be read.
+std::optional<RestoreDumpResult> readDump(DumpChannel& channel, qint64 versionCode,
+                                          Values& values) {
+    const std::optional<QString> text = channel.open();
+    if (!text)
+        return RestoreDumpResult::CANCELLED;
+
+    const QByteArray utf8 = Crypto::decryptPrintable(*text).toUtf8();
+    const json dump = json::parse(utf8.constBegin(), utf8.constEnd());
+    if (!dump.is_object())
+        throw DumpError("The backup is not a JSON object");
+
+    // A missing code is another build's as well; JSON null stands for "absent" throughout.
+    const auto code = dump.find(DumpManager::versionCodeMember.toStdString());
+    const bool hasCode = code != dump.end() && !code->is_null();
+    if (hasCode && !code->is_number_integer())
+        throw DumpError("The backup's version code is not an integer: " + code->dump());
+    if (!hasCode || !sameVersionCode(*code, versionCode)) {
+        LogUtil::d(QStringLiteral("DumpManager.restoreDump: the backup's version code %1 is not %2")
+                       .arg(hasCode ? QString::fromStdString(code->dump()) : QStringLiteral("none"))
+                       .arg(versionCode));
+        return RestoreDumpResult::VERSIONS_CONFLICT;
+    }
+
+    // Every value is read before any is written: a backup that fails halfway must not leave a
+    // store that is half old, half new.
+    values.clear();
+    for (const QString& key : StorageKeys::all) {
+        const auto member = dump.find(key.toStdString());
+        if (member == dump.end()) {
+            values.append(std::nullopt);
+            continue;
+        }
+        try {
+            values.append(storageValueFromJson(*member));
+        } catch (const StorageError& e) {
+            throw DumpError(key.toStdString() + ": " + e.what());
+        }
+    }
+    return std::nullopt;
+}
+
+RestoreDumpResult writeDump(Storage& storage, NotificationsFacade& facade, const Values& values) {
+    try {
+        // Reminders already on screen belong to habits the restore replaces.
+        facade.cancelAllShownNotifications();
+        for (qsizetype i = 0; i < StorageKeys::all.size(); ++i)
+            storage.setValue(StorageKeys::all.at(i), values.at(i));
+        return RestoreDumpResult::SUCCESS;
+    } catch (const std::exception& e) {
+        logFailure("restoreDump", e.what());
+    } catch (...) {
+        logFailure("restoreDump", "unknown error");
+    }
+    return RestoreDumpResult::ERROR;
+}
+
+} // namespace
+
+DumpManager::DumpManager(std::shared_ptr<DumpChannel> dumpChannel, std::shared_ptr<Storage> storage,
+                         PackageInfo packageInfo,
+                         std::shared_ptr<NotificationsFacade> notificationsFacade)
+    : m_dumpChannel(std::move(dumpChannel))
+    , m_storage(std::move(storage))
+    , m_packageInfo(std::move(packageInfo))
+    , m_notificationsFacade(std::move(notificationsFacade)) {}
+
+QString DumpManager::buildDump() const {
+    json dump = json::object();
+    dump[versionCodeMember.toStdString()] = m_packageInfo.versionCode;
+    for (const QString& key : StorageKeys::all) {
+        const std::optional<StorageValue> value = m_storage->get(key);
+        dump[key.toStdString()] = value ? storageValueToJson(*value) : json(nullptr);
+    }
+    return Crypto::encryptPrintable(QString::fromStdString(dump.dump()));
+}
+
+void DumpManager::sendDump(const QString& title) const {
+    try {
+        m_dumpChannel->save(buildDump(), title);
+    } catch (const std::exception& e) {
+        logFailure("sendDump", e.what());
+    } catch (...) {
+        logFailure("sendDump", "unknown error");
+    }
+}
+
+void DumpManager::restoreDump(Confirm confirm, Done done) const {
+    Values values;
+    std::optional<RestoreDumpResult> early;
+    try {
+        early = readDump(*m_dumpChannel, m_packageInfo.versionCode, values);
+    } catch (const std::exception& e) {
+        logFailure("restoreDump", e.what());
+        early = RestoreDumpResult::ERROR;
+    } catch (...) {
+        logFailure("restoreDump", "unknown error");
+        early = RestoreDumpResult::ERROR;
+    }
+    if (early) {
+        done(*early);
+        return;
+    }
+
+    // The answer may come after this manager is gone, so it holds its own references.
+    auto answered = std::make_shared<bool>(false);
+    Answer answer = [answered, storage = m_storage, facade = m_notificationsFacade,
+                     values = std::move(values), done](bool goOn) {
+        if (*answered)
+            return;
+        *answered = true;
+        done(goOn ? writeDump(*storage, *facade, values) : RestoreDumpResult::CANCELLED);
+    };
+    try {
+        confirm(std::move(answer));
+    } catch (const std::exception& e) {
+        logFailure("restoreDump", e.what());
+        if (!*answered) {
+            *answered = true;
+            done(RestoreDumpResult::ERROR);
+        }
+    } catch (...) {
+        logFailure("restoreDump", "unknown error");
+        if (!*answered) {
+            *answered = true;
+            done(RestoreDumpResult::ERROR);
+        }
+    }
+}
+
+RestoreDumpResult DumpManager::restoreDump(const std::function<bool()>& confirm) const {
+    RestoreDumpResult result = RestoreDumpResult::ERROR;
+    restoreDump([&confirm](const Answer& answer) { answer(confirm()); },
+                [&result](RestoreDumpResult r) { result = r; });
+    return result;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "domain/notificationsfacade.h"
+#include "domain/storage.h"
+#include "platform/env.h"
+#include "platform/services.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+class AppLocalizations;
+
+// How a restore ended.
+enum class RestoreDumpResult { SUCCESS, VERSIONS_CONFLICT, ERROR, CANCELLED };
+
+namespace RestoreDumpResultX {
+
+// The transient message shown for the result; none for CANCELLED, which the user chose.
+std::optional<QString> message(RestoreDumpResult result, const AppLocalizations& l10n);
+// "RestoreDumpResult.SUCCESS" and so on: the form analytics reports.
+QString name(RestoreDumpResult result);
+
+} // namespace RestoreDumpResultX
+
+// A stored value as JSON, by the rules of the store file: a text is a string, an integer has no
+// fraction, a double is always a float (so 1.0 reads back as a double, not as 1).
+nlohmann::ordered_json storageValueToJson(const StorageValue& value);
+// The reverse: none for JSON null; StorageError "Unsupported type: <json>" for a kind the store
+// cannot hold (array, object, an integer beyond the signed 64-bit range).
+std::optional<StorageValue> storageValueFromJson(const nlohmann::ordered_json& value);
+
+// Saves every stored key as one scrambled backup text through the platform's channel, and
+// restores such a text made by the same build.
+class DumpManager {
+public:
+    static inline const QString versionCodeMember = QStringLiteral("dump_version_code");
+
+    DumpManager(std::shared_ptr<DumpChannel> dumpChannel, std::shared_ptr<Storage> storage,
+                PackageInfo packageInfo, std::shared_ptr<NotificationsFacade> notificationsFacade);
+
+    // The backup text of the store as it is now.
+    QString buildDump() const;
+    // Hands the backup text to the channel. Nobody waits for the save, so a failing channel is
+    // only logged.
+    void sendDump(const QString& title) const;
+
+    // Completes the question asked by `Confirm`: true to go on with the restore.
+    using Answer = std::function<void(bool)>;
+    // Asks the user; may answer at once or later. Only the first answer counts, and one that
+    // never comes leaves the store as it is.
+    using Confirm = std::function<void(Answer)>;
+    using Done = std::function<void(RestoreDumpResult)>;
+
+    // Picks a backup from the channel and, once the user confirms, writes all its keys to the
+    // store. Every value is checked before the user is asked, so any result but SUCCESS leaves
+    // the store untouched. Never throws: failures are logged and end as ERROR. The answer may
+    // come after this object is gone.
+    void restoreDump(Confirm confirm, Done done) const;
+    // The same with a question answered at once.
+    RestoreDumpResult restoreDump(const std::function<bool()>& confirm) const;
+
+private:
+    std::shared_ptr<DumpChannel> m_dumpChannel;
+    std::shared_ptr<Storage> m_storage;
+    PackageInfo m_packageInfo;
+    std::shared_ptr<NotificationsFacade> m_notificationsFacade;
+};

@@ -1,0 +1,417 @@
+#include "thestate.h"
+
+#include "entity/colorschemes.h"
+#include "entity/deletable.h"
+#include "startup/logutil.h"
+
+#include <QLocale>
+#include <QPointer>
+#include <QTimer>
+#include <cmath>
+#include <exception>
+
+namespace {
+
+// The review prompt never comes sooner than this after the click, so that it does not cover
+// the step the user has just opened.
+constexpr int reviewDelayMs = 2000;
+
+QString q(const QString& text) {
+    return QStringLiteral("q_") + text;
+}
+QString q(bool value) {
+    return q(value ? QStringLiteral("true") : QStringLiteral("false"));
+}
+QString q(qint64 value) {
+    return q(QString::number(value));
+}
+
+// A double reads as a real number even when whole (1.0, not 1): analytics reports group on
+// the exact text.
+QString q(double value) {
+    QString text = QString::number(value, 'g', QLocale::FloatingPointShortest);
+    if (std::isfinite(value) && !text.contains(QLatin1Char('.')) &&
+        !text.contains(QLatin1Char('e')))
+        text += QStringLiteral(".0");
+    return q(text);
+}
+
+QString errorText(const std::exception& e) {
+    return QString::fromUtf8(e.what());
+}
+
+} // namespace
+
+QString TheState::headerMessageText(HeaderMessage message) {
+    switch (message) {
+    case HeaderMessage::UPDATE_AVAILABLE:
+        return QStringLiteral("HeaderMessage.UPDATE_AVAILABLE");
+    case HeaderMessage::WHATS_NEW:
+        return QStringLiteral("HeaderMessage.WHATS_NEW");
+    }
+    return QString();
+}
+
+TheState::TheState(std::shared_ptr<Repo> repo,
+                   std::shared_ptr<NotificationsFacade> notificationsFacade,
+                   PackageInfo packageInfo, std::shared_ptr<Analytics> analytics,
+                   std::shared_ptr<FeatureManager> featureManager,
+                   std::shared_ptr<InAppReview> inAppReview,
+                   std::shared_ptr<InAppUpdate> inAppUpdate, QObject* parent)
+    : QObject(parent)
+    , m_repo(std::move(repo))
+    , m_notificationsFacade(std::move(notificationsFacade))
+    , m_packageInfo(std::move(packageInfo))
+    , m_analytics(std::move(analytics))
+    , m_featureManager(std::move(featureManager))
+    , m_inAppReview(std::move(inAppReview))
+    , m_inAppUpdate(std::move(inAppUpdate))
+    , m_habitsList([this](const QList<Habit>& habits) {
+        notifyListeners();
+        m_repo->saveHabits(filterNotDeleted(habits));
+        // Unassigned only before the first screen exists, when nothing else needs telling.
+        if (m_onHabitsListUpdated)
+            m_onHabitsListUpdated();
+    })
+    , m_futureHabitsList([this](const QList<FutureHabit>& futureHabits) {
+        notifyListeners();
+        m_repo->saveFutureHabits(filterNotDeleted(futureHabits));
+    }) {
+    reload();
+    logAppStarted();
+}
+
+void TheState::reload() {
+    // A list that cannot be read is kept aside by the repository and the program starts with
+    // what could be read; the user is told once through the notice.
+    QList<Repo::SetAside> setAside;
+    Repo::HabitsOrSetAside habits = m_repo->getHabitsOrSetAside();
+    if (habits.setAside)
+        setAside.append(*habits.setAside);
+    m_habitsList.resetItems(habits.habits);
+    Repo::FutureHabitsOrSetAside futureHabits = m_repo->getFutureHabitsOrSetAside();
+    if (futureHabits.setAside)
+        setAside.append(*futureHabits.setAside);
+    m_futureHabitsList.resetItems(futureHabits.futureHabits);
+
+    m_expandedHabitIds.clear();
+    m_showAllDatesHabitIds.clear();
+    const QList<Habit> active = activeHabits();
+    if (active.size() == 1)
+        m_expandedHabitIds.insert(active.first().id());
+
+    m_habitsDensityFraction = m_repo->habitsDensityFraction().get();
+    m_animateFinishedHabitBackground = m_repo->animateFinishedHabitBackground().get();
+    m_animateOpenCurrentStepBackground = m_repo->animateOpenCurrentStepBackground().get();
+
+    if (m_repo->getLastShownWhatsNewVersionCode() < m_packageInfo.versionCode) {
+        m_headerMessage = HeaderMessage::WHATS_NEW;
+        m_repo->saveLastShownWhatsNewVersionCode(m_packageInfo.versionCode);
+    }
+
+    if (!setAside.isEmpty()) {
+        m_unreadableData.append(setAside);
+        Q_EMIT unreadableDataNoticeChanged();
+    }
+
+    notifyListeners();
+    resetNotificationColor();
+    refreshReminders();
+}
+
+void TheState::logAppStarted() {
+    m_analytics->logEvent(
+        QStringLiteral("appStarted"),
+        {
+            {QStringLiteral("isDark"), q(getIsDark())},
+            {QStringLiteral("colorSchemeIndex"), q(qint64(getColorSchemeIndex()))},
+            {QStringLiteral("habitsDensityFraction"), q(m_habitsDensityFraction)},
+            {QStringLiteral("habitsCount"), q(qint64(m_habitsList.items().size()))},
+            {QStringLiteral("futureHabitsCount"), q(qint64(m_futureHabitsList.items().size()))},
+            {QStringLiteral("animateHabitBack"), q(m_repo->animateFinishedHabitBackground().get())},
+            {QStringLiteral("animateStepBack"),
+             q(m_repo->animateOpenCurrentStepBackground().get())},
+        });
+}
+
+void TheState::resetNotificationColor() {
+    try {
+        const int index = int(m_repo->colorSchemeIndex().get());
+        m_notificationsFacade->setNotificationsColor(colorSchemeAt(index).primary.primary);
+    } catch (const std::exception& e) {
+        LogUtil::d(QStringLiteral("setNotificationsColor failed: ") + errorText(e));
+    }
+}
+
+void TheState::refreshReminders() {
+    // Each habit on its own: one habit whose reminders cannot be scheduled must not leave every
+    // habit after it without reminders.
+    for (const Habit& habit : activeHabits()) {
+        try {
+            m_notificationsFacade->updateNotification(habit);
+        } catch (const std::exception& e) {
+            LogUtil::d(QStringLiteral("updateNotification failed for habit %1: ").arg(habit.id()) +
+                       errorText(e));
+        }
+    }
+}
+
+void TheState::notifyListeners() {
+    if (!m_disposed)
+        Q_EMIT changed();
+}
+
+QList<Habit> TheState::activeHabits() const {
+    QList<Habit> result;
+    for (const Habit& habit : m_habitsList.items())
+        if (!habit.archived())
+            result.append(habit);
+    return result;
+}
+
+QList<Habit> TheState::archivedHabits() const {
+    QList<Habit> result;
+    for (const Habit& habit : m_habitsList.items())
+        if (habit.archived())
+            result.append(habit);
+    return result;
+}
+
+QVariant TheState::headerMessageValue() const {
+    return m_headerMessage ? QVariant::fromValue(*m_headerMessage) : QVariant();
+}
+
+bool TheState::getIsDark() const {
+    return m_repo->isDark().get();
+}
+
+int TheState::getColorSchemeIndex() const {
+    return int(m_repo->colorSchemeIndex().get());
+}
+
+bool TheState::isFeatureOn(const Feature& feature) const {
+    return m_featureManager->isFeatureOn(feature);
+}
+
+bool TheState::isFeatureNamedOn(const QString& name) const {
+    const std::optional<Feature> feature = Feature::byName(name);
+    return feature && isFeatureOn(*feature);
+}
+
+QStringList TheState::unreadableDataNotice() const {
+    QStringList paths;
+    for (const Repo::SetAside& item : m_unreadableData)
+        if (item.path)
+            paths.append(*item.path);
+    return paths;
+}
+
+void TheState::onUnreadableDataNoticeShown() {
+    if (m_unreadableData.isEmpty())
+        return;
+    m_unreadableData.clear();
+    Q_EMIT unreadableDataNoticeChanged();
+}
+
+void TheState::addHabit(const Habit& habit) {
+    try {
+        m_notificationsFacade->updateNotification(habit);
+    } catch (const std::exception& e) {
+        LogUtil::d(QStringLiteral("updateNotification failed: ") + errorText(e));
+    }
+    m_expandedHabitIds.insert(habit.id());
+    m_habitsList.addItem(habit);
+    if (!m_disposed)
+        Q_EMIT habitCreated(habit);
+}
+
+void TheState::updateHabit(const Habit& habit) {
+    const std::optional<Habit> prevHabit = m_habitsList.findItem(habit.id());
+    // A removed habit (still shown while it animates away, or already cleared) has had its
+    // reminders withdrawn; setting them again would leave schedules nobody can cancel.
+    if (prevHabit && !prevHabit->isDeleted() && !habit.isDeleted())
+        m_notificationsFacade->updateNotification(habit, prevHabit);
+    m_habitsList.updateItem(habit);
+}
+
+std::optional<qint64> TheState::removeHabit(qint64 id) {
+    const std::optional<Habit> habit = m_habitsList.findItem(id);
+    if (habit)
+        m_notificationsFacade->cancelNotifications(*habit);
+    return m_habitsList.removeItem(id);
+}
+
+void TheState::restoreHabit(const Habit& habit, std::optional<qint64> afterId) {
+    m_habitsList.restoreItem(habit, afterId);
+    m_notificationsFacade->updateNotification(habit);
+}
+
+void TheState::toggleHabitExpanded(qint64 id) {
+    if (!m_expandedHabitIds.remove(id))
+        m_expandedHabitIds.insert(id);
+    notifyListeners();
+}
+
+void TheState::toggleHabitShowAllDates(qint64 id) {
+    if (!m_showAllDatesHabitIds.remove(id))
+        m_showAllDatesHabitIds.insert(id);
+    notifyListeners();
+}
+
+void TheState::trackHabitCurrentStep(qint64 habitId, bool onlyIncrement) {
+    const std::optional<Habit> habit = m_habitsList.findItem(habitId);
+    if (!habit)
+        return;
+    const int step = habit->todayStep();
+    if (step < 0 || step >= habit->stepsCount())
+        return;
+    if (onlyIncrement && ProgressX::isStepOpen(*habit, step))
+        return;
+    updateHabit(habit->onStepClicked(step));
+}
+
+void TheState::onHabitStepClicked(int step, const Habit& habit) {
+    if (!ProgressX::isStepOpen(habit, step) || habit.openSteps() % 4 != 0)
+        return;
+    logInAppReview(QStringLiteral("triggered"));
+
+    // The wait starts before the preparation, so a slow preparation counts against it.
+    auto prepared = std::make_shared<bool>(false);
+    QTimer::singleShot(reviewDelayMs, Qt::PreciseTimer, this, [this, prepared] {
+        if (!*prepared)
+            return;
+        logInAppReview(QStringLiteral("prepared"));
+        bool completed = false;
+        try {
+            completed = m_inAppReview->showReview();
+        } catch (const std::exception& e) {
+            LogUtil::d(QStringLiteral("showReview failed: ") + errorText(e));
+        }
+        if (completed)
+            logInAppReview(QStringLiteral("completed"));
+    });
+    try {
+        *prepared = m_inAppReview->prepareReview();
+    } catch (const std::exception& e) {
+        LogUtil::d(QStringLiteral("prepareReview failed: ") + errorText(e));
+    }
+}
+
+void TheState::logInAppReview(const QString& action) {
+    m_analytics->logEvent(QStringLiteral("inAppReview"), {{QStringLiteral("action"), action}});
+}
+
+void TheState::addFutureHabit(const FutureHabit& futureHabit) {
+    m_futureHabitsList.addItem(futureHabit);
+    if (!m_disposed)
+        Q_EMIT futureHabitCreated(futureHabit);
+}
+
+void TheState::saveIsDark(bool value) {
+    m_repo->isDark().set(value);
+}
+
+void TheState::saveColorSchemeIndex(int index) {
+    m_repo->colorSchemeIndex().set(index);
+    resetNotificationColor();
+}
+
+void TheState::setHabitsDensityFraction(double value) {
+    m_habitsDensityFraction = value;
+    m_repo->habitsDensityFraction().set(value);
+}
+
+void TheState::saveAnimateFinishedHabitBackground(bool value) {
+    m_animateFinishedHabitBackground = value;
+    notifyListeners();
+    m_repo->animateFinishedHabitBackground().set(value);
+}
+
+void TheState::saveAnimateOpenCurrentStepBackground(bool value) {
+    m_animateOpenCurrentStepBackground = value;
+    notifyListeners();
+    m_repo->animateOpenCurrentStepBackground().set(value);
+}
+
+void TheState::overrideFeatureOn(const Feature& feature, bool value) {
+    m_featureManager->override(feature, value);
+    notifyListeners();
+}
+
+void TheState::onWhatsNewClosed() {
+    m_headerMessage.reset();
+    notifyListeners();
+}
+
+void TheState::debugShowWhatsNew() {
+    m_headerMessage = HeaderMessage::WHATS_NEW;
+    notifyListeners();
+}
+
+void TheState::debugShowUpdateAvailable() {
+    m_headerMessage = HeaderMessage::UPDATE_AVAILABLE;
+    notifyListeners();
+}
+
+void TheState::initIAU() {
+    // The update service may outlive this object; a late report then goes nowhere.
+    QPointer<TheState> self(this);
+    m_inAppUpdate->init(
+        [self] {
+            if (self)
+                self->onReadyToDownload();
+        },
+        [self] {
+            if (self)
+                self->onReadyToInstall();
+        });
+}
+
+void TheState::onReadyToDownload() {
+    if (isFeatureOn(Feature::IAU_ASK_DOWNLOAD)) {
+        m_headerMessage = HeaderMessage::UPDATE_AVAILABLE;
+        notifyListeners();
+    } else {
+        m_inAppUpdate->downloadUpdate();
+    }
+}
+
+void TheState::onReadyToInstall() {
+    // The install offer is made once per run, whatever the store reports again.
+    if (m_updateReadyToInstall)
+        return;
+    m_updateReadyToInstall = true;
+    Q_EMIT updateReadyToInstall();
+}
+
+void TheState::onDownloadUpdateClicked() {
+    m_inAppUpdate->downloadUpdate();
+    m_headerMessage.reset();
+    notifyListeners();
+}
+
+void TheState::onDownloadUpdateClosed() {
+    m_headerMessage.reset();
+    notifyListeners();
+    m_analytics->logEvent(QStringLiteral("inAppUpdate"),
+                          {{QStringLiteral("action"), QStringLiteral("download_closed")}});
+}
+
+void TheState::onInstallUpdateClicked() {
+    m_inAppUpdate->installUpdate();
+}
+
+void TheState::onDumpRestored() {
+    for (const Habit& habit : m_habitsList.items()) {
+        try {
+            m_notificationsFacade->cancelNotifications(habit);
+        } catch (const std::exception& e) {
+            LogUtil::d(QStringLiteral("cancelNotifications failed: ") + errorText(e));
+        }
+    }
+    reload();
+}
+
+void TheState::dispose() {
+    m_disposed = true;
+}

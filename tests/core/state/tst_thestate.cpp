@@ -1,0 +1,674 @@
+// The central state: loading, habit and settings changes, reminders, store review and update.
+#include "domain/habitmapper.h"
+#include "domain/storageprefs.h"
+#include "domain/thestate.h"
+#include "platform_stub/platformstub.h"
+#include "recordinglogger.h"
+#include "startup/di.h"
+#include "startup/testhooks.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const GDate today(2023, 3, 15);
+
+// Keeps every channel call, in order.
+class RecordingChannel final : public NotificationChannel {
+public:
+    void setNotification(const NotificationItem& item) override {
+        calls.append(QStringLiteral("set %1").arg(item.id));
+    }
+    void cancelNotification(qint64 id) override {
+        calls.append(QStringLiteral("cancel %1").arg(id));
+    }
+    void cancelAllShownNotifications() override { calls.append(QStringLiteral("cancelAllShown")); }
+    void setNotificationsColor(quint32 argb) override {
+        calls.append(QStringLiteral("color %1").arg(argb, 8, 16, QLatin1Char('0')));
+    }
+    QStringList calls;
+};
+
+// A review service that answers as told and notes when it is asked.
+class FakeInAppReview final : public InAppReview {
+public:
+    FakeInAppReview(bool prepare, bool show)
+        : m_prepare(prepare)
+        , m_show(show) {}
+    bool prepareReview() override {
+        asked.append(QStringLiteral("prepare"));
+        return m_prepare;
+    }
+    bool showReview() override {
+        asked.append(QStringLiteral("show"));
+        return m_show;
+    }
+    QStringList asked;
+
+private:
+    bool m_prepare;
+    bool m_show;
+};
+
+// An update service whose reports the test triggers.
+class FakeInAppUpdate final : public InAppUpdate {
+public:
+    void init(std::function<void()> onReadyToDownload,
+              std::function<void()> onReadyToInstall) override {
+        readyToDownload = std::move(onReadyToDownload);
+        readyToInstall = std::move(onReadyToInstall);
+    }
+    void downloadUpdate() override { calls.append(QStringLiteral("download")); }
+    void installUpdate() override { calls.append(QStringLiteral("install")); }
+    std::function<void()> readyToDownload;
+    std::function<void()> readyToInstall;
+    QStringList calls;
+};
+
+// A store in memory that claims a folder, for side files that cannot be written.
+class MemoryStorageInFolder final : public Storage {
+public:
+    explicit MemoryStorageInFolder(QString folder)
+        : m_folder(std::move(folder)) {}
+    std::optional<StorageValue> get(const QString& key) const override { return m_map.get(key); }
+    void remove(const QString& key) override { m_map.remove(key); }
+    QStringList keys() const override { return m_map.keys(); }
+    std::optional<QString> folder() const override { return m_folder; }
+
+protected:
+    void put(const QString& key, const StorageValue& value) override { m_map.setValue(key, value); }
+
+private:
+    StorageMap m_map;
+    QString m_folder;
+};
+
+Habit habit(qint64 id, const QList<qint64>& reminderIds = {}, bool archived = false,
+            const QList<int>& progress = {}, int daysSinceStart = 2) {
+    QList<HabitReminder> reminders;
+    for (qint64 reminderId : reminderIds)
+        reminders.append(HabitReminderDaily(reminderId, Time(20, 0)));
+    return Habit(HabitFields{.id = id,
+                             .name = QStringLiteral("Habit %1").arg(id),
+                             .start = today.subtractDays(daysSinceStart),
+                             .progress = progress,
+                             .period = HabitPeriodSeveralInDays(1, 1),
+                             .reminders = reminders,
+                             .letters = QStringLiteral("TOPWORK"),
+                             .archived = archived});
+}
+
+QList<qint64> ids(const QList<Habit>& habits) {
+    QList<qint64> result;
+    for (const Habit& h : habits)
+        result.append(h.id());
+    return result;
+}
+
+QList<qint64> storedIds(const Storage& storage) {
+    QList<qint64> result;
+    for (const Json& object : HabitMapper::parseHabitsJsonString(
+             storage.getString(StorageKeys::habits).value_or(QStringLiteral("[]"))))
+        result.append(object.at("id").get<qint64>());
+    return result;
+}
+
+// The services of one run over one store; start() builds the state as start-up does.
+struct Fixture {
+    std::shared_ptr<Storage> storage = std::make_shared<StorageMap>();
+    std::shared_ptr<RecordingChannel> recorder = std::make_shared<RecordingChannel>();
+    std::shared_ptr<NotificationChannel> channel = recorder;
+    std::shared_ptr<AnalyticsRecorder> analytics = std::make_shared<AnalyticsRecorder>();
+    std::shared_ptr<FeatureManager> features = std::make_shared<FeatureManager>(true);
+    std::shared_ptr<InAppReview> review = std::make_shared<InAppReviewStub>();
+    std::shared_ptr<FakeInAppUpdate> update = std::make_shared<FakeInAppUpdate>();
+    PackageInfo package{QStringLiteral("1.24.1"), 73};
+
+    void store(const QList<Habit>& habits) const {
+        Repo(storage).saveHabits(habits);
+        storage->setInt(StorageKeys::habitsVersion, 4);
+    }
+
+    std::unique_ptr<TheState> start() const {
+        return std::make_unique<TheState>(std::make_shared<Repo>(storage),
+                                          std::make_shared<NotificationsFacade>(channel), package,
+                                          analytics, features, review, update);
+    }
+
+    QStringList reviewActions() const {
+        QStringList actions;
+        for (const auto& event : analytics->eventsNamed(QStringLiteral("inAppReview")))
+            actions.append(event.parameters.value(0).second);
+        return actions;
+    }
+};
+
+using OptionalHeader = std::optional<HeaderMessage>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::optional<bool>)
+Q_DECLARE_METATYPE(std::optional<QList<int>>)
+
+class TestTheState : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        RecordingLogger::install();
+        TestHooks::dateTimeNow = [] { return QDateTime(today.toQDate(), QTime(9, 0)); };
+    }
+
+    void whatsNewOnFirstStartOnly() {
+        Fixture f;
+        auto first = f.start();
+        QVERIFY(first->habitsToShow().isEmpty());
+        QCOMPARE(first->headerMessage(), OptionalHeader(HeaderMessage::WHATS_NEW));
+        QCOMPARE(TheState::headerMessageText(*first->headerMessage()),
+                 QStringLiteral("HeaderMessage.WHATS_NEW"));
+        QCOMPARE(f.storage->getInt(StorageKeys::lastShownWhatsNewVersionCode),
+                 std::optional<qint64>(73));
+
+        QCOMPARE(f.start()->headerMessage(), OptionalHeader());
+
+        f.package.versionCode = 74;
+        QCOMPARE(f.start()->headerMessage(), OptionalHeader(HeaderMessage::WHATS_NEW));
+    }
+
+    void expandedAtStart_data() {
+        QTest::addColumn<QList<bool>>("archived");
+        QTest::addColumn<QList<qint64>>("expanded");
+        QTest::newRow("one habit") << QList<bool>{false} << QList<qint64>{1};
+        QTest::newRow("two habits") << QList<bool>{false, false} << QList<qint64>{};
+        QTest::newRow("one active beside an archived one")
+            << QList<bool>{true, false} << QList<qint64>{2};
+        QTest::newRow("only archived") << QList<bool>{true} << QList<qint64>{};
+    }
+    void expandedAtStart() {
+        QFETCH(QList<bool>, archived);
+        QFETCH(QList<qint64>, expanded);
+        Fixture f;
+        QList<Habit> habits;
+        for (int i = 0; i < archived.size(); ++i)
+            habits.append(habit(i + 1, {}, archived[i]));
+        f.store(habits);
+        auto s = f.start();
+        QList<qint64> actual = s->expandedHabitIds().values();
+        std::sort(actual.begin(), actual.end());
+        QCOMPARE(actual, expanded);
+    }
+
+    void removeThenRestore_data() {
+        QTest::addColumn<bool>("clearedBetween");
+        QTest::newRow("deleted copy still shown") << false;
+        QTest::newRow("after clearPrevHabits") << true;
+    }
+    void removeThenRestore() {
+        QFETCH(bool, clearedBetween);
+        Fixture f;
+        f.store({habit(1, {11}), habit(2, {12}), habit(3, {13})});
+        auto s = f.start();
+        const Habit second = *s->findHabit(2);
+        f.recorder->calls.clear();
+
+        const std::optional<qint64> afterId = s->removeHabit(2);
+        QCOMPARE(afterId, std::optional<qint64>(1));
+        QCOMPARE(f.recorder->calls, QStringList{"cancel 12"});
+        QVERIFY(s->findHabit(2)->isDeleted());
+        QCOMPARE(storedIds(*f.storage), (QList<qint64>{1, 3}));
+        if (clearedBetween) {
+            s->clearPrevHabits();
+            QCOMPARE(ids(s->habitsToShow()), (QList<qint64>{1, 3}));
+        }
+
+        f.recorder->calls.clear();
+        s->restoreHabit(second, afterId);
+        QCOMPARE(ids(s->habitsToShow()), (QList<qint64>{1, 2, 3}));
+        QVERIFY(!s->findHabit(2)->isDeleted());
+        QCOMPARE(f.recorder->calls, QStringList{"set 12"});
+        QCOMPARE(storedIds(*f.storage), (QList<qint64>{1, 2, 3}));
+    }
+
+    void reviewFlow_data() {
+        QTest::addColumn<QList<int>>("progress");
+        QTest::addColumn<int>("step");
+        // none: the desktop stub, which declines
+        QTest::addColumn<std::optional<bool>>("answer");
+        QTest::addColumn<QStringList>("actions");
+        const QList<int> three{1, 1, 1};
+        QTest::newRow("4th open step, desktop stub")
+            << three << 3 << std::optional<bool>() << QStringList{"triggered"};
+        QTest::newRow("4th open step, review shown")
+            << three << 3 << std::optional<bool>(true)
+            << QStringList{"triggered", "prepared", "completed"};
+        QTest::newRow("4th open step, review dismissed")
+            << three << 3 << std::optional<bool>(false) << QStringList{"triggered", "prepared"};
+        QTest::newRow("8th open step") << QList<int>(7, 1) << 7 << std::optional<bool>(true)
+                                       << QStringList{"triggered", "prepared", "completed"};
+        QTest::newRow("3rd open step")
+            << QList<int>{1, 1} << 2 << std::optional<bool>(true) << QStringList{};
+        QTest::newRow("closing the 5th leaves 4 open")
+            << QList<int>(5, 1) << 4 << std::optional<bool>(true) << QStringList{};
+    }
+    void reviewFlow() {
+        QFETCH(QList<int>, progress);
+        QFETCH(int, step);
+        QFETCH(std::optional<bool>, answer);
+        QFETCH(QStringList, actions);
+        Fixture f;
+        std::shared_ptr<FakeInAppReview> fake;
+        if (answer) {
+            // The preparation succeeds; the answer is whether the review was completed.
+            fake = std::make_shared<FakeInAppReview>(true, *answer);
+            f.review = fake;
+        }
+        auto s = f.start();
+        const Habit clicked = habit(1, {}, false, progress, 10).onStepClicked(step);
+
+        QElapsedTimer clock;
+        clock.start();
+        s->onHabitStepClicked(step, clicked);
+        QCOMPARE(f.reviewActions(), actions.mid(0, 1));
+        if (fake && !actions.isEmpty())
+            QCOMPARE(fake->asked, QStringList{"prepare"});
+
+        if (actions.size() > 1) {
+            QTRY_COMPARE_WITH_TIMEOUT(f.reviewActions(), actions, 5000);
+            QVERIFY2(clock.elapsed() >= 2000, qPrintable(QString::number(clock.elapsed())));
+        } else {
+            QTest::qWait(2300);
+            QCOMPARE(f.reviewActions(), actions);
+        }
+    }
+
+    void trackHabitCurrentStep_data() {
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<int>("itemsPerStep");
+        QTest::addColumn<QList<int>>("progress");
+        QTest::addColumn<int>("daysSinceStart");
+        QTest::addColumn<int>("stepsCount");
+        QTest::addColumn<bool>("onlyIncrement");
+        // none: nothing changes, nothing is saved or announced
+        QTest::addColumn<std::optional<QList<int>>>("expected");
+        using P = std::optional<QList<int>>;
+        QTest::newRow("opens today's step")
+            << qint64(1) << 1 << QList<int>{1, 1} << 2 << 21 << false << P(QList<int>{1, 1, 1});
+        QTest::newRow("onlyIncrement opens it too")
+            << qint64(1) << 1 << QList<int>{1, 1} << 2 << 21 << true << P(QList<int>{1, 1, 1});
+        QTest::newRow("onlyIncrement keeps an open step")
+            << qint64(1) << 1 << QList<int>{1, 1, 1} << 2 << 21 << true << P();
+        QTest::newRow("otherwise an open step closes")
+            << qint64(1) << 1 << QList<int>{1, 1, 1} << 2 << 21 << false << P(QList<int>{1, 1, 0});
+        QTest::newRow("onlyIncrement adds to a partly done step")
+            << qint64(1) << 2 << QList<int>{2, 1} << 1 << 21 << true << P(QList<int>{2, 2});
+        QTest::newRow("past the last step")
+            << qint64(1) << 1 << QList<int>{1, 1, 1} << 5 << 3 << false << P();
+        QTest::newRow("not started yet")
+            << qint64(1) << 1 << QList<int>{} << -2 << 21 << false << P();
+        QTest::newRow("unknown habit") << qint64(9) << 1 << QList<int>{} << 2 << 21 << false << P();
+    }
+    void trackHabitCurrentStep() {
+        QFETCH(qint64, id);
+        QFETCH(int, itemsPerStep);
+        QFETCH(QList<int>, progress);
+        QFETCH(int, daysSinceStart);
+        QFETCH(int, stepsCount);
+        QFETCH(bool, onlyIncrement);
+        QFETCH(std::optional<QList<int>>, expected);
+        Fixture f;
+        const Habit stored = habit(1, {5}, false, progress, daysSinceStart)
+                                 .copy({.period = HabitPeriodSeveralInDays(1, itemsPerStep),
+                                        .stepsCount = stepsCount});
+        f.store({stored});
+        auto s = f.start();
+        const QString before = *f.storage->getString(StorageKeys::habits);
+        QSignalSpy changed(s.get(), &TheState::changed);
+
+        s->trackHabitCurrentStep(id, onlyIncrement);
+
+        QCOMPARE(s->findHabit(1)->progress(), expected.value_or(progress));
+        QCOMPARE(changed.isEmpty(), !expected);
+        QCOMPARE(*f.storage->getString(StorageKeys::habits) == before, !expected);
+    }
+
+    void densityRedrawsOnlyWhenApplied() {
+        Fixture f;
+        auto s = f.start();
+        QSignalSpy changed(s.get(), &TheState::changed);
+        s->setHabitsDensityFraction(0.3);
+        QCOMPARE(s->habitsDensityFraction(), 0.3);
+        QVERIFY(changed.isEmpty());
+        s->applyHabitsDensityFraction();
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(f.start()->habitsDensityFraction(), 0.3);
+    }
+
+    void addHabitGoesFirstExpanded() {
+        Fixture f;
+        auto stub = std::make_shared<NotificationChannelStub>();
+        f.channel = stub;
+        f.store({habit(1), habit(2)});
+        auto s = f.start();
+        const Habit added = habit(3, {31, 32});
+        std::optional<QList<qint64>> shownWhenCreated;
+        connect(s.get(), &TheState::habitCreated, this, [&](const Habit& created) {
+            QCOMPARE(created, added);
+            shownWhenCreated = ids(s->habitsToShow());
+        });
+
+        s->addHabit(added);
+
+        QCOMPARE(shownWhenCreated, (QList<qint64>{3, 1, 2}));
+        QVERIFY(s->isHabitExpanded(3));
+        QVERIFY(!s->isHabitExpanded(1));
+        QCOMPARE(storedIds(*f.storage), (QList<qint64>{3, 1, 2}));
+        QCOMPARE(stub->setItems.size(), 2);
+        QCOMPARE(stub->setItems.at(1).id, 32);
+    }
+
+    void addFutureHabitIsAnnounced() {
+        Fixture f;
+        auto s = f.start();
+        QSignalSpy created(s.get(), &TheState::futureHabitCreated);
+        s->addFutureHabit(FutureHabit(1, QStringLiteral("Swim")));
+        s->addFutureHabit(FutureHabit(2, QStringLiteral("Draw")));
+        QCOMPARE(created.size(), 2);
+        QCOMPARE(created.at(1).at(0).value<FutureHabit>().name(), QStringLiteral("Draw"));
+        QCOMPARE(*f.storage->getString(StorageKeys::futureHabits),
+                 QStringLiteral("[{\"id\":2,\"name\":\"Draw\"},{\"id\":1,\"name\":\"Swim\"}]"));
+    }
+
+    // A screen that redraws on the change must already find the new reminders in place.
+    void updateHabitSchedulesBeforeTheListChanges() {
+        Fixture f;
+        f.store({habit(1, {1, 2})});
+        auto s = f.start();
+        f.recorder->calls.clear();
+        QStringList callsWhenAnnounced;
+        connect(s.get(), &TheState::changed, this, [&] { callsWhenAnnounced = f.recorder->calls; });
+
+        s->updateHabit(habit(1, {2, 3}));
+
+        QCOMPARE(callsWhenAnnounced, (QStringList{"set 2", "set 3", "cancel 1"}));
+        QCOMPARE(s->getPrevHabit(1)->reminders().size(), 2);
+        QCOMPARE(s->findHabit(1)->reminders().at(1).id(), 3);
+    }
+
+    void updateThatCannotBeScheduledChangesNothing() {
+        Fixture f;
+        const Habit stored = habit(1, {1});
+        f.store({stored});
+        auto s = f.start();
+        const QString before = *f.storage->getString(StorageKeys::habits);
+        QSignalSpy changed(s.get(), &TheState::changed);
+        const Habit broken = stored.copy(
+            {.period = HabitPeriodDaysOfWeek({1}),
+             .reminders = QList<HabitReminder>{HabitReminderAtDayOfPeriod(1, 2, Time(8, 0))}});
+
+        QVERIFY_THROWS_EXCEPTION(NotificationScheduleError, s->updateHabit(broken));
+
+        QCOMPARE(*s->findHabit(1), stored);
+        QVERIFY(changed.isEmpty());
+        QCOMPARE(*f.storage->getString(StorageKeys::habits), before);
+    }
+
+    // Its reminders were withdrawn on removal; a click on the card animating away must not
+    // bring back schedules that nothing would ever cancel.
+    void aRemovedHabitGetsNoNewSchedules() {
+        Fixture f;
+        f.store({habit(1, {1}), habit(2, {2})});
+        auto s = f.start();
+        s->removeHabit(1);
+        f.recorder->calls.clear();
+        s->updateHabit(s->findHabit(1)->onStepClicked(2));
+        s->trackHabitCurrentStep(1, false);
+        QCOMPARE(f.recorder->calls, QStringList());
+        QCOMPARE(storedIds(*f.storage), QList<qint64>{2});
+    }
+
+    void appStarted_data() {
+        QTest::addColumn<QVariantMap>("stored");
+        QTest::addColumn<int>("habits");
+        QTest::addColumn<int>("futureHabits");
+        QTest::addColumn<QStringList>("values");
+        QTest::newRow("empty store")
+            << QVariantMap() << 0 << 0
+            << QStringList{"q_false", "q_0", "q_1.0", "q_0", "q_0", "q_true", "q_true"};
+        QTest::newRow("settings and lists")
+            << QVariantMap{{StorageKeys::isDarkTheme, true},
+                           {StorageKeys::colorSchemeIndex, 3},
+                           {StorageKeys::habitsDensityFraction, 0.25},
+                           {StorageKeys::animateFinishedHabitBackground, false}}
+            << 3 << 1 << QStringList{"q_true", "q_3", "q_0.25", "q_3", "q_1", "q_false", "q_true"};
+        QTest::newRow("older compact switch")
+            << QVariantMap{{StorageKeys::denseHabits, true},
+                           {StorageKeys::animateOpenCurrentStepBackground, false}}
+            << 0 << 0 << QStringList{"q_false", "q_0", "q_0.0", "q_0", "q_0", "q_true", "q_false"};
+    }
+    void appStarted() {
+        QFETCH(QVariantMap, stored);
+        QFETCH(int, habits);
+        QFETCH(int, futureHabits);
+        QFETCH(QStringList, values);
+        Fixture f;
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+            f.storage->set(it.key(), it.value());
+        QList<Habit> list;
+        for (int i = 1; i <= habits; ++i)
+            list.append(habit(i, {}, i == habits));
+        f.store(list);
+        QList<FutureHabit> planned;
+        for (int i = 1; i <= futureHabits; ++i)
+            planned.append(FutureHabit(i, QStringLiteral("Later")));
+        Repo(f.storage).saveFutureHabits(planned);
+
+        f.start();
+
+        const auto events = f.analytics->eventsNamed(QStringLiteral("appStarted"));
+        QCOMPARE(events.size(), 1);
+        const QStringList names{"isDark",         "colorSchemeIndex",  "habitsDensityFraction",
+                                "habitsCount",    "futureHabitsCount", "animateHabitBack",
+                                "animateStepBack"};
+        AnalyticsParams expected;
+        for (int i = 0; i < names.size(); ++i)
+            expected.append({names[i], values[i]});
+        QCOMPARE(events.first().parameters, expected);
+    }
+
+    void notificationColourFollowsTheScheme() {
+        Fixture f;
+        f.storage->setInt(StorageKeys::colorSchemeIndex, 2);
+        f.store({habit(1, {7})});
+        auto s = f.start();
+        QCOMPARE(f.recorder->calls, (QStringList{"color ff4caf50", "set 7"}));
+
+        f.recorder->calls.clear();
+        QSignalSpy changed(s.get(), &TheState::changed);
+        s->saveColorSchemeIndex(0);
+        s->saveIsDark(true);
+        QCOMPARE(f.recorder->calls, QStringList{"color ffff5722"});
+        QVERIFY(changed.isEmpty());
+        QCOMPARE(s->getColorSchemeIndex(), 0);
+        QVERIFY(s->getIsDark());
+    }
+
+    // One habit whose reminders cannot be scheduled must not leave the others without theirs.
+    void startScheduleSkipsABrokenHabit() {
+        Fixture f;
+        const Habit broken = habit(1).copy(
+            {.period = HabitPeriodDaysOfWeek({1}),
+             .reminders = QList<HabitReminder>{HabitReminderAtDayOfPeriod(1, 2, Time(8, 0))}});
+        // Archived habits have no schedules to refresh.
+        f.store({broken, habit(2, {2}), habit(3, {3}, true)});
+        f.start();
+        QCOMPARE(f.recorder->calls, (QStringList{"color ffff5722", "set 2"}));
+    }
+
+    void downloadReaction_data() {
+        QTest::addColumn<bool>("askFirst");
+        QTest::newRow("IAU_ASK_DOWNLOAD on: offer in the header") << true;
+        QTest::newRow("IAU_ASK_DOWNLOAD off: download at once") << false;
+    }
+    void downloadReaction() {
+        QFETCH(bool, askFirst);
+        Fixture f;
+        f.features = std::make_shared<FeatureManager>(false);
+        f.features->override(Feature::IAU_ASK_DOWNLOAD, askFirst);
+        auto s = f.start();
+        s->onWhatsNewClosed();
+        s->initIAU();
+
+        f.update->readyToDownload();
+
+        if (askFirst) {
+            QCOMPARE(s->headerMessage(), OptionalHeader(HeaderMessage::UPDATE_AVAILABLE));
+            QVERIFY(f.update->calls.isEmpty());
+            s->onDownloadUpdateClicked();
+        }
+        QCOMPARE(f.update->calls, QStringList{"download"});
+        QCOMPARE(s->headerMessage(), OptionalHeader());
+    }
+
+    void downloadOfferClosed() {
+        Fixture f;
+        auto s = f.start();
+        s->debugShowUpdateAvailable();
+        s->onDownloadUpdateClosed();
+        QCOMPARE(s->headerMessage(), OptionalHeader());
+        const auto events = f.analytics->eventsNamed(QStringLiteral("inAppUpdate"));
+        QCOMPARE(events.size(), 1);
+        QCOMPARE(events.first().parameters,
+                 (AnalyticsParams{{QStringLiteral("action"), QStringLiteral("download_closed")}}));
+    }
+
+    void readyToInstallOnce() {
+        Fixture f;
+        auto s = f.start();
+        s->initIAU();
+        QSignalSpy ready(s.get(), &TheState::updateReadyToInstall);
+        QVERIFY(!s->isUpdateReadyToInstall());
+        f.update->readyToInstall();
+        f.update->readyToInstall();
+        QCOMPARE(ready.size(), 1);
+        QVERIFY(s->isUpdateReadyToInstall());
+        s->onInstallUpdateClicked();
+        QCOMPARE(f.update->calls, QStringList{"install"});
+
+        // The service outlives the state; a late report must go nowhere.
+        s.reset();
+        f.update->readyToDownload();
+        f.update->readyToInstall();
+        QCOMPARE(f.update->calls, QStringList{"install"});
+    }
+
+    void dumpRestoredWithdrawsOldRemindersAndReloads() {
+        Fixture f;
+        f.store({habit(1, {11}), habit(2, {12})});
+        auto s = f.start();
+        f.recorder->calls.clear();
+        // What a restored backup leaves in the store.
+        Repo(f.storage).saveHabits({habit(3, {13})});
+
+        s->onDumpRestored();
+
+        QCOMPARE(f.recorder->calls,
+                 (QStringList{"cancel 11", "cancel 12", "color ffff5722", "set 13"}));
+        QCOMPARE(ids(s->habitsToShow()), QList<qint64>{3});
+        QCOMPARE(ids(s->prevHabits()), QList<qint64>{3});
+        QVERIFY(s->isHabitExpanded(3));
+    }
+
+    void unreadableList_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("onDisk");
+        QTest::newRow("habits, in memory") << StorageKeys::habits << false;
+        QTest::newRow("habits, file store") << StorageKeys::habits << true;
+        QTest::newRow("future habits, file store") << StorageKeys::futureHabits << true;
+    }
+    void unreadableList() {
+        QFETCH(QString, key);
+        QFETCH(bool, onDisk);
+        QTemporaryDir dir;
+        Fixture f;
+        if (onDisk)
+            f.storage =
+                StorageProviderPrefs([&] { return std::optional<QString>(dir.path()); }).provide();
+        f.store({habit(1)});
+        const QString damaged = QStringLiteral("[{\"id\":1,");
+        f.storage->setString(key, damaged);
+
+        auto s = f.start();
+
+        // Whatever could be read is there.
+        QCOMPARE(ids(s->habitsToShow()),
+                 (key == StorageKeys::habits ? QList<qint64>() : QList<qint64>{1}));
+        QVERIFY(s->futureHabits().isEmpty());
+        QVERIFY(s->hasUnreadableData());
+        QCOMPARE(s->unreadableData().first().key, key);
+        QCOMPARE(*f.storage->getString(key), QStringLiteral("[]"));
+        if (onDisk) {
+            const QStringList notice = s->unreadableDataNotice();
+            QCOMPARE(notice.size(), 1);
+            QFile side(notice.first());
+            QVERIFY(side.open(QIODevice::ReadOnly));
+            QCOMPARE(QString::fromUtf8(side.readAll()), damaged);
+        }
+
+        QSignalSpy noticeChanged(s.get(), &TheState::unreadableDataNoticeChanged);
+        s->onUnreadableDataNoticeShown();
+        QVERIFY(!s->hasUnreadableData());
+        QCOMPARE(noticeChanged.size(), 1);
+        QVERIFY(!f.start()->hasUnreadableData());
+    }
+
+    void sideFileNotWritableStopsStart() {
+        QTemporaryDir dir;
+        QFile plainFile(dir.filePath(QStringLiteral("file")));
+        QVERIFY(plainFile.open(QIODevice::WriteOnly));
+        plainFile.close();
+        Fixture f;
+        // No file can be made inside a plain file, whoever runs the test.
+        f.storage =
+            std::make_shared<MemoryStorageInFolder>(plainFile.fileName() + QStringLiteral("/x"));
+        f.storage->setString(StorageKeys::habits, QStringLiteral("nonsense"));
+
+        QVERIFY_THROWS_EXCEPTION(SetAsideError, f.start());
+        QCOMPARE(*f.storage->getString(StorageKeys::habits), QStringLiteral("nonsense"));
+    }
+
+    void disposeStopsAnnouncements() {
+        Fixture f;
+        auto s = f.start();
+        QSignalSpy changed(s.get(), &TheState::changed);
+        QSignalSpy created(s.get(), &TheState::habitCreated);
+        s->dispose();
+        s->addHabit(habit(1));
+        QVERIFY(changed.isEmpty());
+        QVERIFY(created.isEmpty());
+        QCOMPARE(storedIds(*f.storage), QList<qint64>{1});
+    }
+
+    void diBuildsTheStateOverThePlatform() {
+        auto analytics = std::make_shared<AnalyticsRecorder>();
+        auto di = DiFactory::createDi(
+            [&](const Env& env) { return std::make_shared<PlatformStub>(env, analytics); });
+        QVERIFY(di->theState);
+        QCOMPARE(analytics->eventsNamed(QStringLiteral("appStarted")).size(), 1);
+        QVERIFY(di->repo() != di->repo());
+        QVERIFY(di->notificationsFacade() != di->notificationsFacade());
+
+        di->theState->addHabit(habit(di->repo()->getNextHabitId(),
+                                     {di->habitReminderIdProvider()->getNextHabitReminderId()}));
+        QCOMPARE(di->habitsRepo()->getHabits().size(), 1);
+        auto* channel =
+            dynamic_cast<NotificationChannelStub*>(di->platform->notificationChannel().get());
+        QCOMPARE(channel->setItems.first().id, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTheState)
+#include "tst_thestate.moc"
