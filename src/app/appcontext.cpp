@@ -12,6 +12,9 @@ AppContext* AppContext::instance() { return theInstance(); }
 void AppContext::install(std::shared_ptr<Di> di) {
     delete theInstance();
     theInstance() = new AppContext(std::move(di));
+    // QML must never take ownership of the state: the container owns it.
+    if (TheState* state = theInstance()->state())
+        QJSEngine::setObjectOwnership(state, QJSEngine::CppOwnership);
 }
 
 AppContext* AppContext::create(QQmlEngine*, QJSEngine*) {

@@ -12,6 +12,8 @@ class AppContext : public QObject {
     QML_SINGLETON
     Q_PROPERTY(QString appNameWithFlavor READ appNameWithFlavor CONSTANT)
     Q_PROPERTY(QString versionFormatted READ versionFormatted CONSTANT)
+    // The central state every screen reads and changes data through (owned by the container).
+    Q_PROPERTY(TheState* state READ state CONSTANT)
 public:
     // The instance built by start-up; QML gets this one.
     static AppContext* instance();
@@ -21,6 +23,7 @@ public:
     QString appNameWithFlavor() const;
     QString versionFormatted() const;
     std::shared_ptr<Di> di() const { return m_di; }
+    TheState* state() const { return m_di ? m_di->theState.get() : nullptr; }
 
 private:
     explicit AppContext(std::shared_ptr<Di> di) : m_di(std::move(di)) {}

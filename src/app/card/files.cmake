@@ -1,0 +1,2 @@
+# card
+list(APPEND APP_QML_FILES qml/card/HabitCard.qml)

@@ -1,0 +1,6 @@
+import QtQuick
+
+// Placeholder until the active habits section lands.
+Item {
+    id: root
+}
