@@ -118,7 +118,7 @@ void benchUpdate(int count) {
 
     const qint64 middleId = count / 2;
     const int step = steps - 1;
-    QList<double> inMemory, rewrite, total, toJson, dump;
+    QList<double> inMemory, uiThread, onDisk, toJson, dump;
     for (int i = 0; i < 41; ++i) {
         const Habit clicked = state.findHabit(middleId)->onStepClicked(step);
         const int rewritesBefore = store.rewriteCount();
@@ -126,13 +126,16 @@ void benchUpdate(int count) {
         timer.start();
         state.updateHabit(clicked);
         const double saved = msSince(timer);
-        // The rewrite is queued on the event loop, as after a click in the window.
+        // The rewrite is queued on the event loop, as after a click in the window: the map is
+        // serialised there and handed to the writer thread.
+        while (store.isRewritePending())
+            QCoreApplication::processEvents();
+        const double handedOver = msSince(timer);
         while (store.rewriteCount() == rewritesBefore)
             QCoreApplication::processEvents();
-        const double all = msSince(timer);
         inMemory.append(saved);
-        rewrite.append(all - saved);
-        total.append(all);
+        uiThread.append(handedOver);
+        onDisk.append(msSince(timer));
 
         // The two serialisations inside those figures, measured apart.
         timer.restart();
@@ -144,9 +147,9 @@ void benchUpdate(int count) {
         Q_UNUSED(text);
         Q_UNUSED(bytes);
     }
-    std::printf("%-7d %12lld %12.2f %12.2f %12.2f %14.2f %14.2f\n", count,
-                qint64(QFile(store.mainPath()).size()), median(inMemory), median(rewrite),
-                median(total), median(toJson), median(dump));
+    std::printf("%-7d %12lld %12.2f %14.2f %12.2f %14.2f %14.2f\n", count,
+                qint64(QFile(store.mainPath()).size()), median(inMemory), median(uiThread),
+                median(onDisk), median(toJson), median(dump));
 }
 
 } // namespace
@@ -162,9 +165,11 @@ int main(int argc, char* argv[]) {
         benchLoad(count);
 
     std::printf("\nOne step click saved through TheState::updateHabit (median ms)\n");
-    std::printf("%-7s %12s %12s %12s %12s %14s %14s\n", "habits", "file bytes", "updateHabit",
-                "rewrite", "total", "(list->json)", "(store->text)");
+    std::printf("%-7s %12s %12s %14s %12s %14s %14s\n", "habits", "file bytes", "updateHabit",
+                "UI thread", "on disk", "(list->json)", "(store->text)");
     for (int count : {100, 1000, 5000})
         benchUpdate(count);
+    std::printf("\nUI thread = updateHabit + serialising the store on the event loop; on disk = until "
+                "the writer thread has replaced and synced both files.\n");
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "habitmapper.h"
 
+#include <QHash>
+
 #include <limits>
 
 namespace {
@@ -251,11 +253,49 @@ Habit HabitMapper::fromJson(const Json& json) {
     });
 }
 
+namespace {
+
+// Whether two habits have the same stored text: habit equality leaves out the finish date and
+// the reminder ids, which are stored all the same.
+bool sameStoredForm(const Habit& a, const Habit& b) {
+    if (!(a == b) || a.finish() != b.finish() || a.reminders().size() != b.reminders().size())
+        return false;
+    for (qsizetype i = 0; i < a.reminders().size(); ++i)
+        if (a.reminders().at(i).id() != b.reminders().at(i).id())
+            return false;
+    return true;
+}
+
+// The text of each habit as last written, by id. A step click changes one habit, so saving the
+// whole list encodes only that one again; the rest is copied.
+struct CachedHabitText {
+    Habit habit;
+    std::string text;
+};
+
+} // namespace
+
 QString HabitMapper::toJsonString(const QList<Habit>& habits) {
-    Json array = Json::array();
-    for (const Habit& habit : habits)
-        array.push_back(toJson(habit));
-    return dumpJson(array);
+    static QHash<qint64, CachedHabitText> cache;
+    QHash<qint64, CachedHabitText> next;
+    next.reserve(habits.size());
+    std::string out = "[";
+    for (const Habit& habit : habits) {
+        if (out.size() > 1)
+            out += ',';
+        auto it = cache.find(habit.id());
+        if (it == cache.end() || !sameStoredForm(it->habit, habit)) {
+            const Json json = toJson(habit);
+            it = cache.insert(habit.id(), {habit, json.dump(-1, ' ', false,
+                                                            Json::error_handler_t::replace)});
+        }
+        out += it->text;
+        next.insert(habit.id(), *it);
+    }
+    out += ']';
+    // Only the habits of the latest list stay cached, so the cache never outgrows the list.
+    cache = std::move(next);
+    return QString::fromStdString(out);
 }
 
 JsonList HabitMapper::parseHabitsJsonString(const QString& text) {

@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -131,7 +134,88 @@ bool writeWhole(const QString& path, const QByteArray& bytes, QString* error) {
     return true;
 }
 
+bool writeBoth(const QString& mainPath, const QString& backupPath, const QByteArray& bytes,
+               QString* error) {
+    const QString dir = QFileInfo(mainPath).absolutePath();
+    if (!QFileInfo::exists(dir))
+        QDir().mkpath(dir);
+    return writeWhole(mainPath, bytes, error) && writeWhole(backupPath, bytes, error);
+}
+
 } // namespace
+
+// Writes both store files on a thread of its own. Only the newest text waits for its turn: one
+// superseded before it was started is skipped, so the files always end up holding the last text
+// handed in, and rewrites never overlap.
+class StoreFileWriter {
+public:
+    StoreFileWriter(QString mainPath, QString backupPath)
+        : m_mainPath(std::move(mainPath))
+        , m_backupPath(std::move(backupPath))
+        , m_thread([this] { run(); }) {}
+
+    ~StoreFileWriter() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+
+    void submit(QByteArray bytes) {
+        {
+            std::lock_guard lock(m_mutex);
+            m_next = std::move(bytes);
+        }
+        m_changed.notify_all();
+    }
+
+    void waitIdle() {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return !m_next && !m_busy; });
+    }
+
+    int completed() const {
+        std::lock_guard lock(m_mutex);
+        return m_completed;
+    }
+
+private:
+    void run() {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_changed.wait(lock, [this] { return m_next || m_stop; });
+            if (!m_next)
+                return; // stopping with nothing left to write
+            const QByteArray bytes = std::move(*m_next);
+            m_next.reset();
+            m_busy = true;
+            lock.unlock();
+            QString error;
+            const bool written = writeBoth(m_mainPath, m_backupPath, bytes, &error);
+            if (!written) {
+                // Callers are not told; the next rewrite writes the whole map again.
+                qWarning().noquote() << "Unable to save the store:" << error;
+            }
+            lock.lock();
+            m_busy = false;
+            if (written)
+                ++m_completed;
+            m_changed.notify_all();
+        }
+    }
+
+    const QString m_mainPath;
+    const QString m_backupPath;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::optional<QByteArray> m_next;
+    bool m_busy = false;
+    bool m_stop = false;
+    int m_completed = 0;
+    std::thread m_thread;
+};
 
 PersistentStore::PersistentStore(QString mainPath, QString backupPath)
     : m_mainPath(std::move(mainPath))
@@ -140,7 +224,15 @@ PersistentStore::PersistentStore(QString mainPath, QString backupPath)
         connect(app, &QCoreApplication::aboutToQuit, this, &PersistentStore::flush);
 }
 
-PersistentStore::~PersistentStore() { flush(); }
+PersistentStore::~PersistentStore() {
+    flush();
+    // The writer stops only after the last text has reached both files.
+    m_writer.reset();
+}
+
+int PersistentStore::rewriteCount() const {
+    return m_openRewrites + (m_writer ? m_writer->completed() : 0);
+}
 
 std::shared_ptr<PersistentStore> PersistentStore::open(const QString& directory,
                                                        const QString& storeName) {
@@ -192,9 +284,13 @@ std::shared_ptr<PersistentStore> PersistentStore::open(const QString& directory,
                                  << "is damaged too (" << backupError << "); starting empty";
         }
     }
-    if (!store->rewriteNow())
+    QString writeError;
+    if (!writeBoth(store->m_mainPath, store->m_backupPath, store->serialized(), &writeError))
         throw StorageError(
-            QStringLiteral("Unable to write the store file %1").arg(store->m_mainPath).toStdString());
+            QStringLiteral("Unable to write the store file %1: %2")
+                .arg(store->m_mainPath, writeError)
+                .toStdString());
+    ++store->m_openRewrites;
     return store;
 }
 
@@ -233,6 +329,8 @@ QByteArray PersistentStore::serialized() const {
 void PersistentStore::flush() {
     if (m_pending)
         rewriteNow();
+    if (m_writer)
+        m_writer->waitIdle();
 }
 
 void PersistentStore::scheduleRewrite() {
@@ -240,24 +338,16 @@ void PersistentStore::scheduleRewrite() {
         return;
     m_pending = true;
     // One rewrite per turn of the event loop, whatever the number of writes in it.
-    QMetaObject::invokeMethod(this, &PersistentStore::flush, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &PersistentStore::rewriteNow, Qt::QueuedConnection);
 }
 
-bool PersistentStore::rewriteNow() {
+void PersistentStore::rewriteNow() {
+    if (!m_pending)
+        return;
     m_pending = false;
-    const QByteArray bytes = serialized();
-    QString error;
-    const QString dir = QFileInfo(m_mainPath).absolutePath();
-    if (!QFileInfo::exists(dir))
-        QDir().mkpath(dir);
-    if (!writeWhole(m_mainPath, bytes, &error) || !writeWhole(m_backupPath, bytes, &error)) {
-        // Callers are not told; the next rewrite writes the whole map again.
-        LogUtil::d(QStringLiteral("Store rewrite failed: ") + error);
-        qWarning().noquote() << "Unable to save the store:" << error;
-        return false;
-    }
-    ++m_rewrites;
-    return true;
+    if (!m_writer)
+        m_writer = std::make_unique<StoreFileWriter>(m_mainPath, m_backupPath);
+    m_writer->submit(serialized());
 }
 
 std::shared_ptr<Storage> StorageProviderPrefs::provide() {

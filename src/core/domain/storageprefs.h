@@ -6,8 +6,12 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+class StoreFileWriter;
+
 // The store kept in a JSON file with a ".bak" copy beside it. The whole map lives in memory;
-// both files are rewritten as a whole on the event loop after each burst of writes.
+// after each burst of writes (one turn of the event loop) the map is serialised and both files
+// are rewritten as a whole, in order, by a writer thread, so the interface never waits for the
+// disk.
 class PersistentStore final : public QObject {
     Q_OBJECT
 public:
@@ -21,11 +25,12 @@ public:
     void remove(const QString& key);
     QStringList keys() const;
 
-    // Writes a pending change now (also done when the application quits).
+    // Writes a pending change now and waits until both files hold it (also done when the
+    // application quits).
     void flush();
     bool isRewritePending() const { return m_pending; }
     // Number of rewrites that reached both files.
-    int rewriteCount() const { return m_rewrites; }
+    int rewriteCount() const;
 
     QString mainPath() const { return m_mainPath; }
     QString backupPath() const { return m_backupPath; }
@@ -37,13 +42,14 @@ public:
 private:
     PersistentStore(QString mainPath, QString backupPath);
     void scheduleRewrite();
-    bool rewriteNow();
+    void rewriteNow();
 
     QString m_mainPath;
     QString m_backupPath;
     nlohmann::ordered_json m_map = nlohmann::ordered_json::object();
     bool m_pending = false;
-    int m_rewrites = 0;
+    int m_openRewrites = 0;
+    std::unique_ptr<StoreFileWriter> m_writer;
 };
 
 // The Storage over the persistent store.

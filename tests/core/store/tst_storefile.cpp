@@ -185,9 +185,10 @@ private Q_SLOTS:
         storage.setInt(QStringLiteral("a"), 2);
         storage.remove(QStringLiteral("a"));
         storage.setInt(QStringLiteral("b"), 3);
-        QTRY_VERIFY(!store->isRewritePending());
+        // The event loop hands the texts to the writer in order (a text superseded before its
+        // turn may be skipped); both files end with the last one.
+        QTRY_COMPARE(readAll(backupPath()), QByteArray(R"({"b":3})"));
         QCOMPARE(readAll(mainPath()), QByteArray(R"({"b":3})"));
-        QCOMPARE(readAll(backupPath()), QByteArray(R"({"b":3})"));
     }
 
     void failedRewriteIsRepairedByTheNext() {
