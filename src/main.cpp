@@ -1,6 +1,7 @@
 // Composition root: installs the logger, starts the toolkit, builds the container and shows the window.
 #include "appcontext.h"
 #include "desktopurlhandler.h"
+#include "save_habit/datepicker.h"
 #include "startup/di.h"
 #include "startup/logutil.h"
 
@@ -86,6 +87,9 @@ int main(int argc, char* argv[]) {
     int exitCode = 0;
     di->crashReporter()->runApp([&] {
         QQmlApplicationEngine engine;
+        // The module's screens are found through its qmldir in the resources.
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        installDatePicker(&engine);
         engine.load(QUrl(QStringLiteral("qrc:/TopWork/qml/Main.qml")));
         if (engine.rootObjects().isEmpty()) {
             exitCode = 1;

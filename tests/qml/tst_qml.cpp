@@ -1,10 +1,13 @@
 // Runs every tst_*.qml of this folder against the real QML module, with the stub platform, the
 // in-memory store, the Material style and the bundled fonts, as the application would start.
 #include "appcontext.h"
+#include "entity/habit.h"
+#include "platform_stub/platformstub.h"
 #include "recordinglogger.h"
 #include "startup/di.h"
 #include "startup/testhooks.h"
 #include "testclock.h"
+#include "testdata.h"
 #include "testlog.h"
 
 #include <QFontDatabase>
@@ -16,6 +19,102 @@
 #include <QtQuickTest/quicktest.h>
 
 Q_IMPORT_QML_PLUGIN(TopWorkPlugin)
+
+// Analytics that keeps the events, app opens and screen views for the tests to read.
+class RecordingAnalytics final : public AnalyticsStub {
+public:
+    void logEvent(const QString& name, const AnalyticsParams& parameters) override {
+        events.append({name, parameters});
+    }
+    void logAppOpen() override { ++appOpens; }
+    NavigatorObserver createNavigatorObserver() override {
+        return [this](const QString& route) { screenViews.append(route); };
+    }
+
+    QList<AnalyticsRecorder::Event> events;
+    int appOpens = 0;
+    QStringList screenViews;
+};
+
+class RecordingUrlLauncher final : public UrlLauncher {
+public:
+    void askToLaunchUrl(const QString& url) override { urls.append(url); }
+    void askToSendEmail(const QString& email) override { urls.append(email); }
+    QStringList urls;
+};
+
+// An update service the tests can make report a downloaded update.
+class ScriptedInAppUpdate final : public InAppUpdate {
+public:
+    void init(std::function<void()>, std::function<void()> onReadyToInstall) override {
+        readyToInstall = std::move(onReadyToInstall);
+    }
+    void downloadUpdate() override {}
+    void installUpdate() override { ++installs; }
+    std::function<void()> readyToInstall;
+    int installs = 0;
+};
+
+// The stub platform with services that record what the interface asked of them.
+class RecordingPlatform final : public PlatformStub {
+public:
+    RecordingPlatform(Env env, std::shared_ptr<RecordingAnalytics> analytics)
+        : PlatformStub(env, std::move(analytics)) {}
+    std::shared_ptr<UrlLauncher> urlLauncher() override { return launcher; }
+    std::shared_ptr<InAppUpdate> inAppUpdate() override { return update; }
+
+    const std::shared_ptr<RecordingUrlLauncher> launcher = std::make_shared<RecordingUrlLauncher>();
+    const std::shared_ptr<ScriptedInAppUpdate> update = std::make_shared<ScriptedInAppUpdate>();
+};
+
+// What the interface told the platform: analytics events, screen views, opened links.
+class TestPlatformBridge : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int appOpens READ appOpens)
+    Q_PROPERTY(QStringList screenViews READ screenViews)
+    Q_PROPERTY(QStringList launchedUrls READ launchedUrls)
+    Q_PROPERTY(int installs READ installs)
+public:
+    TestPlatformBridge(std::shared_ptr<RecordingAnalytics> analytics,
+                       std::shared_ptr<RecordingPlatform> platform)
+        : m_analytics(std::move(analytics))
+        , m_platform(std::move(platform)) {}
+
+    int appOpens() const { return m_analytics->appOpens; }
+    QStringList screenViews() const { return m_analytics->screenViews; }
+    QStringList launchedUrls() const { return m_platform->launcher->urls; }
+    int installs() const { return m_platform->update->installs; }
+
+    // The parameters of each event of this name, in the order logged, as objects.
+    Q_INVOKABLE QVariantList events(const QString& name) const {
+        QVariantList list;
+        for (const AnalyticsRecorder::Event& event : m_analytics->events) {
+            if (event.name != name)
+                continue;
+            QVariantMap parameters;
+            for (const auto& [key, value] : event.parameters)
+                parameters.insert(key, value);
+            list.append(parameters);
+        }
+        return list;
+    }
+    Q_INVOKABLE void clear() {
+        m_analytics->events.clear();
+        m_analytics->appOpens = 0;
+        m_analytics->screenViews.clear();
+        m_platform->launcher->urls.clear();
+        m_platform->update->installs = 0;
+    }
+    // As if the store had finished downloading an update (after TheState.initIAU).
+    Q_INVOKABLE void reportUpdateReadyToInstall() {
+        if (m_platform->update->readyToInstall)
+            m_platform->update->readyToInstall();
+    }
+
+private:
+    std::shared_ptr<RecordingAnalytics> m_analytics;
+    std::shared_ptr<RecordingPlatform> m_platform;
+};
 
 class Setup : public QObject {
     Q_OBJECT
@@ -30,7 +129,11 @@ public Q_SLOTS:
               ":/assets/fonts/Roboto-Bold.ttf", ":/assets/fonts/MaterialIcons-Regular.ttf"})
             QFontDatabase::addApplicationFont(QString::fromLatin1(font));
         QGuiApplication::setFont(QFont(QStringLiteral("Roboto")));
-        AppContext::install(DiFactory::theDefault());
+        m_analytics = std::make_shared<RecordingAnalytics>();
+        AppContext::install(DiFactory::createDi([this](const Env& env) {
+            m_platform = std::make_shared<RecordingPlatform>(env, m_analytics);
+            return m_platform;
+        }));
     }
 
     void qmlEngineAvailable(QQmlEngine* engine) {
@@ -43,10 +146,22 @@ public Q_SLOTS:
         qmlRegisterSingletonType<TestLog>(
             "TopWork.Testing", 1, 0, "TestLog",
             [logger](QQmlEngine*, QJSEngine*) -> QObject* { return new TestLog(logger); });
+        auto analytics = m_analytics;
+        auto platform = m_platform;
+        qmlRegisterSingletonType<TestPlatformBridge>(
+            "TopWork.Testing", 1, 0, "TestPlatform",
+            [analytics, platform](QQmlEngine*, QJSEngine*) -> QObject* {
+                return new TestPlatformBridge(analytics, platform);
+            });
+        qmlRegisterSingletonType<TestData>(
+            "TopWork.Testing", 1, 0, "TestData",
+            [](QQmlEngine*, QJSEngine*) -> QObject* { return new TestData; });
     }
 
 private:
     std::shared_ptr<RecordingLogger> m_logger;
+    std::shared_ptr<RecordingAnalytics> m_analytics;
+    std::shared_ptr<RecordingPlatform> m_platform;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_qml, Setup)

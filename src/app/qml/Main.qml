@@ -4,16 +4,40 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import TopWork
 
+// MyApp: the window in the stored theme and the chosen language, showing the named screens.
 ApplicationWindow {
     id: root
+
+    // The greeting of the main screen; tools that picture the window turn it off.
+    property bool showWelcomeOnStart: true
+
     width: 480
     height: 800
     visible: true
     title: App.appNameWithFlavor
 
-    Label {
-        anchors.centerIn: parent
-        text: App.appNameWithFlavor
-        font.pixelSize: 24
+    // Set on the window so that dialogs and menus, which live in its overlay, follow it too.
+    Material.theme: AppTheme.dark ? Material.Dark : Material.Light
+    Material.primary: AppTheme.primary
+    Material.accent: AppTheme.accent
+    font.family: Theme.fontFamily
+
+    AppShell {
+        anchors.fill: parent
+        showWelcomeOnStart: root.showWelcomeOnStart
+    }
+
+    Connections {
+        target: AppTheme
+
+        function onRebuilt() {
+            AppAnalytics.logAppOpen();
+        }
+    }
+
+    Component.onCompleted: {
+        // The state is handed to the screens from here on: start watching for updates.
+        App.state.initIAU();
+        AppAnalytics.logAppOpen();
     }
 }

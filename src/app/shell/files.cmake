@@ -1,6 +1,10 @@
-# Application shell: catalogue, theme and state published to the screens
+# Application shell: catalogue, theme, analytics and the named screens published to the screens
 list(APPEND APP_CPP_SOURCES
     shell/l10nbridge.h shell/l10nbridge.cpp
+    shell/apptheme.h shell/apptheme.cpp
+    shell/appanalytics.h shell/appanalytics.cpp
+    shell/navigation.h shell/navigation.cpp
+    shell/links.h
 )
 
 # The generated type registration includes the C++ types' headers by their bare names.

@@ -1,6 +1,7 @@
 #include "di.h"
 
 #include "platform_stub/platformstub.h"
+#include "save_habit/savehabitcallbackimpl.h"
 #include "startup/testhooks.h"
 
 #include <stdexcept>
@@ -16,6 +17,10 @@ void Di::init() {
     featureManager = std::make_shared<FeatureManager>(true);
     theState = std::make_shared<TheState>(repo(), notificationsFacade(), packageInfo, analytics(),
                                           featureManager, inAppReview(), inAppUpdate());
+}
+
+std::shared_ptr<SaveHabitCallbacks> Di::saveHabitCallbacks() const {
+    return std::make_shared<SaveHabitCallbackImpl>(repo(), habitReminderIdProvider(), analytics());
 }
 
 QString Di::getVersionFormatted() const {

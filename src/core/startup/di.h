@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+class SaveHabitCallbacks;
+
 // The dependency container: created once at start-up, kept for the life of the process.
 // Getters build new thin objects on every call; their state lives in the store or the platform.
 class Di {
@@ -42,6 +44,9 @@ public:
         return std::make_shared<DumpManager>(platform->dumpChannel(), storage, packageInfo,
                                              notificationsFacade());
     }
+
+    // The habit editor's id issuers and its "saveHabit" event.
+    std::shared_ptr<SaveHabitCallbacks> saveHabitCallbacks() const;
 
     // "1.23.0 (68)"
     QString getVersionFormatted() const;

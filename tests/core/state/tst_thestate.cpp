@@ -3,6 +3,7 @@
 #include "domain/storageprefs.h"
 #include "domain/thestate.h"
 #include "platform_stub/platformstub.h"
+#include "memorystorageinfolder.h"
 #include "recordinglogger.h"
 #include "startup/di.h"
 #include "startup/testhooks.h"
@@ -67,24 +68,6 @@ public:
     std::function<void()> readyToDownload;
     std::function<void()> readyToInstall;
     QStringList calls;
-};
-
-// A store in memory that claims a folder, for side files that cannot be written.
-class MemoryStorageInFolder final : public Storage {
-public:
-    explicit MemoryStorageInFolder(QString folder)
-        : m_folder(std::move(folder)) {}
-    std::optional<StorageValue> get(const QString& key) const override { return m_map.get(key); }
-    void remove(const QString& key) override { m_map.remove(key); }
-    QStringList keys() const override { return m_map.keys(); }
-    std::optional<QString> folder() const override { return m_folder; }
-
-protected:
-    void put(const QString& key, const StorageValue& value) override { m_map.setValue(key, value); }
-
-private:
-    StorageMap m_map;
-    QString m_folder;
 };
 
 Habit habit(qint64 id, const QList<qint64>& reminderIds = {}, bool archived = false,

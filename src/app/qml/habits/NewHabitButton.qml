@@ -1,6 +1,32 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import TopWork
 
-// Placeholder until the active habits section lands.
-Item {
+// The floating round button that starts a new habit; the habit may also be planned for later.
+RoundButton {
     id: root
+
+    objectName: "new_habit"
+    implicitWidth: 56
+    implicitHeight: 56
+    padding: 0
+    topInset: 0
+    bottomInset: 0
+    leftInset: 0
+    rightInset: 0
+    highlighted: true
+    text: "add"
+    font.family: Theme.iconFontFamily
+    font.pixelSize: Theme.iconSize
+    font.capitalization: Font.MixedCase
+    // The shadow is drawn through a layer, which the software renderer cannot draw; there the
+    // button would lose its background.
+    Material.elevation: root.GraphicsInfo.api === GraphicsInfo.Software ? 0 : 6
+
+    ToolTip.visible: root.hovered || root.pressed
+    ToolTip.text: L10n.ru ? "Новая привычка" : "New habit"
+
+    onClicked: Navigation.openSaveHabit({kind: "new", canPlanForFuture: true},
+                                        result => NewHabitFlow.applyResult(result))
 }

@@ -1,6 +1,194 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import TopWork
 
-// Placeholder until the active habits section lands.
+// The first section of the main screen: the active habits with the what's-new and update panels
+// above them, or the product description while there is no active habit.
 Item {
     id: root
+
+    // Moves every card from the habit's previous version to the current one after a change.
+    property real listAnimation: 1
+    readonly property HabitsList habitsList: list
+    readonly property int panelDuration: 300
+    readonly property int scrollDuration: 300
+    readonly property real footerHeight: 90
+    // A scroll to the top is waiting for its new card or under way.
+    readonly property bool scrolling: scrollDelay.running || scrollRun.running
+
+    // Brings the top of the list into view, once a card just added there has been built.
+    function scrollToTop() {
+        scrollDelay.restart();
+    }
+
+    // Opens the editor for a new habit, optionally named; what it answers is applied.
+    function openNewHabit(name) {
+        Navigation.openSaveHabit({kind: "new", newHabitName: name, canPlanForFuture: true},
+                                 result => NewHabitFlow.applyResult(result));
+    }
+
+    function showUnreadableDataNotice() {
+        if (section.hasUnreadableDataNotice && !unreadableDataDialog.visible)
+            unreadableDataDialog.open();
+    }
+
+    ActiveHabitsSection {
+        id: section
+        onHabitCreated: (habitId, message) => {
+            root.scrollToTop();
+            Snackbars.show(message);
+            list.highlight(habitId);
+        }
+        onNewHabitRequested: name => root.openNewHabit(name)
+        onUnreadableDataNoticeChanged: root.showUnreadableDataNotice()
+    }
+
+    Component.onCompleted: Qt.callLater(root.showUnreadableDataNotice)
+
+    Connections {
+        target: App.state
+        function onChanged() {
+            listRun.restart();
+        }
+    }
+
+    NumberAnimation {
+        id: listRun
+        target: root
+        property: "listAnimation"
+        from: 0
+        to: 1
+        duration: Theme.listAnimationDuration
+    }
+
+    Timer {
+        id: scrollDelay
+        interval: Theme.scrollDelay
+        onTriggered: {
+            scrollRun.distance = list.contentY - list.originY;
+            if (scrollRun.distance > 0)
+                scrollRun.restart();
+            else
+                list.positionViewAtBeginning();
+        }
+    }
+
+    // Runs the distance to the top down to 0. The list's origin moves while the cards above come
+    // into view with their real heights, so each step measures from where the top is now, not from
+    // where it was estimated to be when the scroll began.
+    NumberAnimation {
+        id: scrollRun
+
+        property real distance: 0
+        property real share: 0
+
+        target: scrollRun
+        property: "share"
+        from: 1
+        to: 0
+        duration: root.scrollDuration
+        easing.type: Easing.OutCubic
+        onShareChanged: {
+            if (scrollRun.running)
+                list.contentY = list.originY + scrollRun.share * scrollRun.distance;
+        }
+        onFinished: list.positionViewAtBeginning()
+    }
+
+    CrossFade {
+        anchors.fill: parent
+        showSecond: list.hasHabits
+
+        first: ScrollView {
+            id: descriptionView
+            objectName: "description_scroll_view"
+            contentWidth: descriptionView.availableWidth
+
+            Item {
+                implicitWidth: descriptionView.availableWidth
+                implicitHeight: description.implicitHeight + 20 + root.footerHeight
+
+                DescriptionWidget {
+                    id: description
+                    x: 20
+                    y: 20
+                    width: parent.width - 2 * 20
+                }
+            }
+        }
+
+        second: HabitsList {
+            id: list
+            objectName: "habits_list"
+            filter: HabitsListModel.Active
+            listAnimation: root.listAnimation
+
+            topContent: Column {
+                width: list.width
+
+                AnimatedInsertRemove {
+                    objectName: "whats_new_transition"
+                    width: parent.width
+                    shown: section.showWhatsNew
+                    duration: root.panelDuration
+
+                    WhatsNewWidget {
+                        width: parent.width
+                        onOpenNewsClicked: {
+                            App.state.onWhatsNewClosed();
+                            Navigation.open("/news");
+                        }
+                        onCloseClicked: App.state.onWhatsNewClosed()
+                    }
+                }
+
+                AnimatedInsertRemove {
+                    objectName: "download_update_transition"
+                    width: parent.width
+                    shown: section.showUpdateAvailable
+                    duration: root.panelDuration
+
+                    DownloadUpdateWidget {
+                        width: parent.width
+                        onDownloadClicked: App.state.onDownloadUpdateClicked()
+                        onCloseClicked: App.state.onDownloadUpdateClosed()
+                    }
+                }
+            }
+
+            // Lets the last card scroll clear of the floating new-habit button.
+            footerHeight: root.footerHeight
+        }
+    }
+
+    Dialog {
+        id: unreadableDataDialog
+        objectName: "unreadable_data_dialog"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        title: section.unreadableDataTitle
+        standardButtons: Dialog.Ok
+        width: Math.min(parent ? parent.width - 2 * Theme.dialogHorizontalInset : 0,
+                        Theme.dialogBodyMaxWidth + 48)
+        font.family: Theme.fontFamily
+        Material.elevation: unreadableText.GraphicsInfo.api === GraphicsInfo.Software ? 0 : 24
+        onClosed: section.unreadableDataNoticeShown()
+
+        DialogContent {
+            anchors.fill: parent
+
+            Label {
+                id: unreadableText
+                objectName: "unreadable_data_message"
+                Layout.fillWidth: true
+                text: section.unreadableDataMessage
+                wrapMode: Text.Wrap
+                font.pixelSize: 16
+            }
+        }
+    }
 }

@@ -1,0 +1,350 @@
+// The habit list at work, offscreen: start-up to first frame with 0, 50 and 500 stored habits
+// against a bare Qt Quick Material window, frame times while the list animates, and resident
+// memory. Each measurement runs in a fresh child process (this program started again with
+// --child), so that one run's caches and memory do not colour the next.
+#include "appcontext.h"
+#include "bench_common.h"
+#include "domain/repo.h"
+#include "domain/storageprefs.h"
+#include "startup/di.h"
+#include "startup/logutil.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+#include <algorithm>
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(TopWorkPlugin)
+
+namespace {
+
+// The window of the bare yardstick, and the same window holding the active habits section.
+const char* const bareWindowQml = R"(
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+ApplicationWindow { width: 480; height: 800; visible: true; title: "Bare"
+    Label { anchors.centerIn: parent; text: "Bare"; font.pixelSize: 24 } }
+)";
+
+const char* const sectionWindowQml = R"(
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import TopWork
+ApplicationWindow { width: 480; height: 800; visible: true; title: "Top Work"
+    ScreenActiveHabitsContent { anchors.fill: parent }
+    SnackbarHost { anchors.fill: parent }
+    NewHabitButton { anchors.right: parent.right; anchors.bottom: parent.bottom
+        anchors.margins: 16 } }
+)";
+
+// A varied list of daily habits, each with part of its steps open.
+QList<Habit> benchHabits(int count) {
+    const GDate today = GDate::today();
+    QList<Habit> habits;
+    for (int i = 0; i < count; ++i) {
+        const int started = 3 + i % 17;
+        QList<int> progress;
+        for (int step = 0; step < started; ++step)
+            progress.append((step + i) % 4 == 0 ? 0 : 1);
+        habits.append(Habit(HabitFields{
+            .id = i + 1,
+            .name = QStringLiteral("Habit number %1 of the benchmark").arg(i + 1),
+            .motivation = QStringLiteral("A reward"),
+            .start = today.subtractDays(started),
+            .progress = progress,
+            .period = HabitPeriodSeveralInDays(1, 1),
+            .stepsCount = 21,
+            .gradientIndex = i % 20,
+            .letters = QStringLiteral("TOPWORK"),
+        }));
+    }
+    return habits;
+}
+
+// A documents folder whose store holds `count` habits and no what's-new header.
+void fillStore(const QString& documents, int count) {
+    QDir().mkpath(documents);
+    auto store = PersistentStore::open(documents, StorageProviderPrefs::storeName);
+    auto storage = std::make_shared<StoragePrefs>(store);
+    Repo repo(storage);
+    repo.saveHabits(benchHabits(count));
+    storage->setInt(StorageKeys::habitsVersion, 4);
+    repo.saveLastShownWhatsNewVersionCode(1000000);
+    store->flush();
+}
+
+long residentKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+struct FrameStats {
+    double median = 0, p99 = 0, max = 0;
+    int frames = 0, over32 = 0;
+};
+
+FrameStats statsOf(QList<double> intervals) {
+    FrameStats stats;
+    stats.frames = int(intervals.size());
+    if (intervals.isEmpty())
+        return stats;
+    std::sort(intervals.begin(), intervals.end());
+    stats.median = median(intervals);
+    stats.p99 = intervals.at(std::min<qsizetype>(intervals.size() - 1,
+                                                 qsizetype(intervals.size() * 0.99)));
+    stats.max = intervals.last();
+    stats.over32 = int(std::count_if(intervals.cbegin(), intervals.cend(),
+                                     [](double ms) { return ms > 32.0; }));
+    return stats;
+}
+
+// The graphics interface the scene graph renders with, as the window reports it.
+const char* apiName(QQuickWindow* window) {
+    const QSGRendererInterface* renderer = window->rendererInterface();
+    switch (renderer ? renderer->graphicsApi() : QSGRendererInterface::Unknown) {
+    case QSGRendererInterface::Software:
+        return "software";
+    case QSGRendererInterface::OpenGL:
+        return "OpenGL";
+    case QSGRendererInterface::Vulkan:
+        return "Vulkan";
+    default:
+        return "other";
+    }
+}
+
+// The child: one window, one measurement, figures on standard output.
+int runChild(int argc, char* argv[], const QString& what) {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    LoggerHolder::install(std::make_shared<LoggerNothing>());
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    const bool bare = what.startsWith(QLatin1String("bare"));
+    if (!bare) {
+        for (const char* font :
+             {":/assets/fonts/Roboto-Regular.ttf", ":/assets/fonts/Roboto-Medium.ttf",
+              ":/assets/fonts/Roboto-Bold.ttf", ":/assets/fonts/MaterialIcons-Regular.ttf"})
+            QFontDatabase::addApplicationFont(QString::fromLatin1(font));
+        QGuiApplication::setFont(QFont(QStringLiteral("Roboto")));
+        AppContext::install(DiFactory::theDefault());
+    }
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.loadData(bare ? bareWindowQml : sectionWindowQml);
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    if (!window)
+        return 1;
+
+    QList<double> intervals;
+    QElapsedTimer frameClock;
+    bool recording = false;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&] {
+        if (recording) {
+            if (frameClock.isValid())
+                intervals.append(frameClock.nsecsElapsed() / 1e6);
+            frameClock.restart();
+        }
+    });
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&] {
+        std::printf("FIRST_FRAME %lld\n", static_cast<long long>(sinceStart.nsecsElapsed()));
+        std::printf("API %s\n", apiName(window));
+        std::fflush(stdout);
+        if (what == QLatin1String("first-frame") || what == QLatin1String("bare")) {
+            QGuiApplication::quit();
+            return;
+        }
+        // Let the start settle before measuring anything else.
+        QTimer::singleShot(1000, &app, [&] {
+            if (what.endsWith(QLatin1String("memory"))) {
+                std::printf("RSS_KB %ld\n", residentKb());
+                QGuiApplication::quit();
+                return;
+            }
+            TheState* state = AppContext::instance()->state();
+            const QList<Habit> shown = state->habitsToShow();
+            recording = true;
+            frameClock.invalidate();
+            if (what == QLatin1String("step")) {
+                // Today's step of each card on screen opens, as a click on its cell would.
+                for (const Habit& habit : shown.mid(0, 6))
+                    state->updateHabit(habit.onStepClicked(habit.todayStep()));
+            } else if (shown.size() > 1) {
+                // A card shrinks away and a new one grows in above the others.
+                state->updateHabit(shown.at(1).makeArchived());
+                state->addHabit(benchHabits(shown.size() + 1).constLast());
+            }
+            // A step reveal and the list's transitions are all over within a second.
+            QTimer::singleShot(1000, &app, [&] {
+                recording = false;
+                const FrameStats s = statsOf(intervals);
+                std::printf("FRAMES %d %.2f %.2f %.2f %d\n", s.frames, s.median, s.p99, s.max,
+                            s.over32);
+                QGuiApplication::quit();
+            });
+        });
+    }, Qt::SingleShotConnection);
+    return app.exec();
+}
+
+struct ChildRun {
+    QString output;
+    double ms = -1;
+};
+
+ChildRun runChildProcess(const QString& program, const QStringList& arguments,
+                         const QProcessEnvironment& env) {
+    QProcess process;
+    process.setProcessEnvironment(env);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    ChildRun run;
+    QByteArray output;
+    while (process.state() != QProcess::NotRunning && process.waitForReadyRead(60000)) {
+        output += process.readAllStandardOutput();
+        if (run.ms < 0 && output.contains("FIRST_FRAME"))
+            run.ms = timer.nsecsElapsed() / 1e6;
+    }
+    process.waitForFinished(60000);
+    output += process.readAllStandardOutput();
+    run.output = QString::fromUtf8(output);
+    return run;
+}
+
+QString valueAfter(const QString& output, const QString& key) {
+    for (const QString& line : output.split(QLatin1Char('\n')))
+        if (line.startsWith(key + QLatin1Char(' ')))
+            return line.mid(key.size() + 1).trimmed();
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc > 2 && qstrcmp(argv[1], "--child") == 0)
+        return runChild(argc, argv, QString::fromLatin1(argv[2]));
+
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 7;
+    const QString self = QCoreApplication::applicationFilePath();
+    QTemporaryDir home;
+    QProcessEnvironment base = QProcessEnvironment::systemEnvironment();
+    base.insert(QStringLiteral("HOME"), home.path());
+    base.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    if (!base.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        base.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    auto withHabits = [&](int count) {
+        const QString documents = home.filePath(QStringLiteral("Documents%1").arg(count));
+        if (!QFile::exists(documents))
+            fillStore(documents, count);
+        QProcessEnvironment env = base;
+        env.insert(QStringLiteral("XDG_DOCUMENTS_DIR"), documents);
+        return env;
+    };
+    auto firstFrame = [&](const QString& program, const QStringList& arguments,
+                          const QProcessEnvironment& env) {
+        return runChildProcess(program, arguments, env).ms;
+    };
+
+    std::printf("habit list benchmark (%s, medians of %d runs)\n",
+                qPrintable(base.value(QStringLiteral("QT_QPA_PLATFORM"))), runs);
+
+    // Start-up: the bare window, the application, and the section alone in a window, alternated
+    // so that disk caches and machine load affect all alike; one warm-up each.
+    const QList<int> counts{0, 50, 500};
+    const QStringList bareArgs{QStringLiteral("--child"), QStringLiteral("bare")};
+    const QStringList sectionArgs{QStringLiteral("--child"), QStringLiteral("first-frame")};
+    firstFrame(self, bareArgs, base);
+    QList<double> bare;
+    QHash<int, QList<double>> application, section;
+    for (int count : counts) {
+        firstFrame(QStringLiteral(TOPWORK_APP_BINARY), {}, withHabits(count));
+        firstFrame(self, sectionArgs, withHabits(count));
+    }
+    for (int i = 0; i < runs; ++i) {
+        bare.append(firstFrame(self, bareArgs, base));
+        for (int count : counts) {
+            application[count].append(
+                firstFrame(QStringLiteral(TOPWORK_APP_BINARY), {}, withHabits(count)));
+            section[count].append(firstFrame(self, sectionArgs, withHabits(count)));
+        }
+    }
+    const double b = median(bare);
+    std::printf("\nstart-up to first frame\n");
+    std::printf("  bare Qt Quick Material window        %8.1f ms\n", b);
+    for (int count : counts) {
+        const double a = median(application.value(count));
+        const double s = median(section.value(count));
+        std::printf("  %3d habits: application            %8.1f ms  (%.2fx)\n", count, a, a / b);
+        std::printf("  %3d habits: habits section window  %8.1f ms  (%.2fx)\n", count, s, s / b);
+    }
+
+    // Frame times while the list animates, with 50 habits, in both renderers.
+    std::printf("\nframe intervals with 50 habits, 1 s after the change "
+                "(frames, median, p99, max in ms; frames over 32 ms)\n");
+    for (const QString& backend : {QStringLiteral("software"), QString()}) {
+        for (const QString& scenario : {QStringLiteral("step"), QStringLiteral("list")}) {
+            QProcessEnvironment env = withHabits(50);
+            if (backend.isEmpty())
+                env.remove(QStringLiteral("QT_QUICK_BACKEND"));
+            else
+                env.insert(QStringLiteral("QT_QUICK_BACKEND"), backend);
+            // A child that the loaded machine lets down (no frames, a renderer that did not
+            // come up) is given two more chances.
+            ChildRun run;
+            QStringList f;
+            for (int attempt = 0; attempt < 3 && f.size() < 5; ++attempt) {
+                run = runChildProcess(self, {QStringLiteral("--child"), scenario}, env);
+                f = valueAfter(run.output, QStringLiteral("FRAMES"))
+                        .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            }
+            const QString api = valueAfter(run.output, QStringLiteral("API"));
+            const QString label =
+                QStringLiteral("%1 (%2), %3")
+                    .arg(backend.isEmpty() ? QStringLiteral("default") : backend,
+                         api.isEmpty() ? QStringLiteral("?") : api,
+                         scenario == QLatin1String("step") ? QStringLiteral("step reveal")
+                                                           : QStringLiteral("list change"));
+            if (f.size() < 5) {
+                std::printf("  %-36s  not measured (the renderer did not start)\n",
+                            qPrintable(label));
+                continue;
+            }
+            std::printf("  %-36s  %4s frames  median %6s  p99 %6s  max %6s  over 32 ms: %s\n",
+                        qPrintable(label), qPrintable(f.at(0)), qPrintable(f.at(1)),
+                        qPrintable(f.at(2)), qPrintable(f.at(3)), qPrintable(f.at(4)));
+        }
+    }
+
+    // Resident memory once started, beside the bare window's.
+    const ChildRun bareMemory =
+        runChildProcess(self, {QStringLiteral("--child"), QStringLiteral("bare-memory")}, base);
+    const ChildRun memory =
+        runChildProcess(self, {QStringLiteral("--child"), QStringLiteral("memory")},
+                        withHabits(500));
+    std::printf("\nresident memory 1 s after the first frame\n");
+    std::printf("  bare window                          %8s kB\n",
+                qPrintable(valueAfter(bareMemory.output, QStringLiteral("RSS_KB"))));
+    std::printf("  habits section window, 500 habits    %8s kB\n",
+                qPrintable(valueAfter(memory.output, QStringLiteral("RSS_KB"))));
+    return 0;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QtQmlIntegration/qqmlintegration.h>
+#include <array>
+
+// Places the colour stops of a habit gradient: evenly spaced when still, sweeping when animated.
+// It writes the stops' positions itself, so a running gradient costs no binding per frame.
+class GradientSweep : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    // The GradientStop objects, in colour order; stops beyond `count` are parked at the end.
+    Q_PROPERTY(QList<QObject*> stops READ stops WRITE setStops NOTIFY changed)
+    // How many of the stops carry colours.
+    Q_PROPERTY(int count READ count WRITE setCount NOTIFY changed)
+    Q_PROPERTY(bool animated READ animated WRITE setAnimated NOTIFY changed)
+    // The animation's value, 0..1; used while animated.
+    Q_PROPERTY(qreal t READ t WRITE setT NOTIFY tChanged)
+
+public:
+    static constexpr int maxStops = 6;
+
+    using QObject::QObject;
+
+    // Positions of the n colour stops at t: the end stops stay at 0 and 1 while the inner ones
+    // sweep across one after another (the rule of the animated gradient list).
+    static void sweepStops(int n, qreal t, std::array<qreal, maxStops>& out);
+
+    QList<QObject*> stops() const;
+    void setStops(const QList<QObject*>& stops);
+    int count() const { return m_count; }
+    void setCount(int count);
+    bool animated() const { return m_animated; }
+    void setAnimated(bool animated);
+    qreal t() const { return m_t; }
+    void setT(qreal t);
+
+Q_SIGNALS:
+    void changed();
+    void tChanged();
+
+private:
+    void place();
+
+    QList<QPointer<QObject>> m_stops;
+    int m_count = 0;
+    bool m_animated = false;
+    qreal m_t = 0;
+    // What the stops were last given; `m_placed` is false until they got anything.
+    std::array<qreal, maxStops> m_positions{};
+    bool m_placed = false;
+};

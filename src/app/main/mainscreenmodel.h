@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QJSValue>
+#include <QObject>
+#include <QQmlEngine>
+#include <QVariantList>
+#include <QVariantMap>
+
+// What the main screen shows and does: its sections (active habits, plans, statistics and,
+// while the flag is on, stories), the bottom bar with "More" and its menu, the back action and
+// the welcome dialog. The screen binds to it and forwards taps.
+class MainScreenModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    // One {icon, label, title, content} per section, in bottom bar order.
+    Q_PROPERTY(QVariantList sections READ sections NOTIFY sectionsChanged)
+    Q_PROPERTY(int sectionCount READ sectionCount NOTIFY sectionsChanged)
+    Q_PROPERTY(bool storiesOn READ storiesOn NOTIFY sectionsChanged)
+    Q_PROPERTY(bool changeTodayOn READ changeTodayOn NOTIFY sectionsChanged)
+    Q_PROPERTY(QString moreLabel READ moreLabel NOTIFY sectionsChanged)
+    // One {key, title, icon, accent} per entry of the "More" menu.
+    Q_PROPERTY(QVariantList menuEntries READ menuEntries NOTIFY sectionsChanged)
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
+    // The title bar text of the selected section.
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    // {title, message, negative, positive} on the systems that greet the user; empty elsewhere.
+    Q_PROPERTY(QVariantMap welcome READ welcome CONSTANT)
+public:
+    explicit MainScreenModel(QObject* parent = nullptr);
+
+    // The welcome dialog's texts for a desktop system named "Linux" or "Windows".
+    static QVariantMap welcomeFor(const QString& systemName);
+
+    QVariantList sections() const;
+    int sectionCount() const { return storiesOn() ? 4 : 3; }
+    bool storiesOn() const;
+    bool changeTodayOn() const;
+    QString moreLabel() const;
+    QVariantList menuEntries() const;
+    int selectedIndex() const { return m_selectedIndex; }
+    QString title() const;
+    QVariantMap welcome() const;
+
+    // A tap on bottom bar entry `index`; answers true for "More", whose menu the screen opens.
+    Q_INVOKABLE bool tap(int index);
+    // The back action: returns to the first section and answers true, or answers false on the
+    // first section so that the action goes on.
+    Q_INVOKABLE bool back();
+    // Runs the "More" menu entry with this key.
+    Q_INVOKABLE void choose(const QString& key);
+    // Only a positive answer opens the mobile app's store page.
+    Q_INVOKABLE void onWelcomeAnswered(const QJSValue& answer);
+
+Q_SIGNALS:
+    void sectionsChanged();
+    void selectedIndexChanged();
+    void titleChanged();
+
+private:
+    void onStateChanged();
+    void select(int index);
+
+    int m_selectedIndex = 0;
+};

@@ -1,0 +1,69 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import TopWork
+
+// A habit gradient from the top-left to the bottom-right corner, still or with its inner colours
+// sweeping back and forth. Drawn as a turned rectangle with a plain gradient, which both the
+// hardware and the software renderer draw as geometry rather than as a picture; the stops are
+// moved from C++, so a running gradient costs no script per frame.
+Item {
+    id: root
+
+    // Two to six colours; an animated gradient needs three or more.
+    property list<color> colors
+    property bool animated: false
+
+    readonly property real diagonal: Math.sqrt(root.width * root.width + root.height * root.height)
+
+    function colorAt(i: int): color {
+        return root.colors.length > 0 ? root.colors[Math.min(i, root.colors.length - 1)] : "transparent";
+    }
+
+    clip: true
+
+    Rectangle {
+        anchors.centerIn: parent
+        width: root.diagonal
+        height: root.diagonal
+        rotation: Math.atan2(root.height, root.width) * 180 / Math.PI
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+
+            GradientStop { id: stop0; color: root.colorAt(0) }
+            GradientStop { id: stop1; color: root.colorAt(1) }
+            GradientStop { id: stop2; color: root.colorAt(2) }
+            GradientStop { id: stop3; color: root.colorAt(3) }
+            GradientStop { id: stop4; color: root.colorAt(4) }
+            GradientStop { id: stop5; color: root.colorAt(5) }
+        }
+    }
+
+    GradientSweep {
+        id: sweep
+        stops: [stop0, stop1, stop2, stop3, stop4, stop5]
+        count: root.colors.length
+        animated: root.animated
+    }
+
+    SequentialAnimation {
+        running: root.animated && root.visible && root.colors.length >= 3
+        loops: Animation.Infinite
+
+        NumberAnimation {
+            target: sweep
+            property: "t"
+            from: 0
+            to: 1
+            duration: Motion.gradientLegMs(root.colors.length)
+        }
+        PauseAnimation { duration: Motion.gradientTurnWaitMs() }
+        NumberAnimation {
+            target: sweep
+            property: "t"
+            from: 1
+            to: 0
+            duration: Motion.gradientLegMs(root.colors.length)
+        }
+        PauseAnimation { duration: Motion.gradientTurnWaitMs() }
+    }
+}

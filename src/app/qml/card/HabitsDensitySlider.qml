@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import TopWork
+
+// The density control of the settings screen: a slider over the card sizes and a card of a sample
+// habit drawn at the chosen density. The value is kept at once; the habit lists take it only when
+// the settings screen applies it on leaving.
+Column {
+    id: root
+
+    // The value shown, 0 the densest card to 1 the roomiest; follows the slider while it moves.
+    property real value: App.state ? App.state.habitsDensityFraction : 1
+
+    Label {
+        objectName: "habits_density_title"
+        width: root.width
+        padding: 16
+        text: L10n.pick("Compactness of habits", "Компактность отображение привычек")
+        font.family: Theme.fontFamily
+        font.pixelSize: 16
+        wrapMode: Text.Wrap
+    }
+
+    Slider {
+        id: slider
+        objectName: "habits_density_slider"
+        width: root.width
+        from: 0
+        to: 1
+        value: root.value
+        onMoved: {
+            root.value = slider.value;
+            if (App.state)
+                App.state.setHabitsDensityFraction(slider.value);
+        }
+    }
+
+    Item {
+        width: 1
+        height: 12
+    }
+
+    HabitCard {
+        objectName: "demo_habit"
+        width: root.width
+        // Read again when the language changes: the sample speaks the catalogue's language.
+        habit: {
+            void L10n.localeName;
+            return DemoHabits.habits()[1];
+        }
+        sizes: HabitCards.sizes(root.value)
+        expanded: true
+        interactive: false
+        animateFinishedHabitBackground: false
+        animateOpenCurrentStepBackground: false
+    }
+}

@@ -1,0 +1,166 @@
+// Not bound: the ListView of Qt 6.4 builds no header or footer from components bound to this
+// file's context.
+import QtQuick
+import QtQuick.Controls
+import TopWork
+
+// A scrolling list of habit cards for one filter (active or archived habits). Each card follows
+// its habit from the previous version to the current one; what the cards report goes to the
+// list's controller, which changes the state and offers an undo.
+ListView {
+    id: root
+
+    // Which habits the list shows: HabitsListModel.Active or HabitsListModel.Archived.
+    property int filter: HabitsListModel.Active
+    // Moves the cards from the previous versions of the habits to the current ones; a list that
+    // is not to animate changes leaves it at 1.
+    property real listAnimation: 1
+    // Grows new cards in and shrinks leaving ones away; restarted on every change.
+    property real itemAnimation: 1
+    // Runs once per highlight request; only the highlighted card follows it.
+    property real highlightAnimation: 0
+    // The id of the highlighted habit, or null.
+    property var highlightedId: null
+    // Shown above the cards, scrolling with them (the section's panels).
+    property Item topContent: null
+    // Empty room below the last card.
+    property real footerHeight: 0
+
+    // What a row claims before its card has been laid out.
+    readonly property real estimatedCardHeight: 300
+    readonly property bool hasHabits: habitsModel.hasHabits
+    readonly property HabitsListModel habitsModel: habitsModel
+    readonly property HabitsListController controller: controller
+    readonly property var sizes: HabitCards.sizes(App.state.habitsDensityFraction)
+    readonly property int expandDuration: App.state.isFeatureNamedOn("ANIMATE_EXPAND")
+                                          ? Theme.expandDuration : 0
+
+    // Tints the habit's card for a moment; a new highlight takes it from any other card.
+    function highlight(habitId) {
+        root.highlightedId = habitId;
+        highlightRun.restart();
+    }
+
+    // The header and the footer are made here: a component written in the file that uses the list
+    // could not be made by the list, whose context is another one.
+    header: Item {
+        id: top
+        width: root.width
+        height: root.topContent ? root.topContent.height : 0
+        Component.onCompleted: {
+            if (root.topContent)
+                root.topContent.parent = top;
+        }
+    }
+    footer: Item {
+        width: root.width
+        height: root.footerHeight
+    }
+
+    model: HabitsListModel {
+        id: habitsModel
+        state: App.state
+        filter: root.filter
+    }
+    boundsBehavior: Flickable.StopAtBounds
+    ScrollBar.vertical: ScrollBar {}
+
+    HabitsListController {
+        id: controller
+        onHighlightRequested: habitId => root.highlight(habitId)
+        onMessageRequested: (message, actionText, undoToken) => {
+            Snackbars.show(message, actionText, () => controller.undo(undoToken));
+        }
+    }
+
+    Connections {
+        target: App.state
+        function onChanged() {
+            itemRun.restart();
+        }
+    }
+
+    NumberAnimation {
+        id: itemRun
+        target: root
+        property: "itemAnimation"
+        from: 0
+        to: 1
+        duration: Theme.itemAnimationDuration
+        // The previous versions go once no card moves any more: with the longer of the two
+        // animations over, a card that shrank away is gone without a jump.
+        onFinished: habitsModel.clearPrevHabits()
+    }
+
+    NumberAnimation {
+        id: highlightRun
+        target: root
+        property: "highlightAnimation"
+        from: 0
+        to: 1
+        duration: Theme.highlightDuration
+        onFinished: root.highlightedId = null
+    }
+
+    delegate: Item {
+        id: entry
+
+        required property var habit
+        required property var prevHabit
+        required property real habitId
+        required property bool expanded
+        required property bool showAllDates
+
+        // Set once the card has had its first layout.
+        property bool measured: false
+
+        function markMeasured() {
+            entry.measured = true;
+        }
+
+        width: ListView.view.width
+        // A new card learns its height only after it is complete. Until then the row claims a
+        // typical card's height: rows of no height would let the view build every card of the
+        // list at once to fill the screen.
+        height: entry.measured ? card.implicitHeight
+                               : Math.max(card.implicitHeight, root.estimatedCardHeight)
+        Component.onCompleted: Qt.callLater(entry.markMeasured)
+
+        HabitCard {
+            id: card
+            objectName: "habit_widget_" + entry.habitId
+            width: entry.width
+            habit: entry.habit
+            prevHabit: entry.prevHabit
+            listAnimation: root.listAnimation
+            itemAnimation: root.itemAnimation
+            highlightAnimation: entry.habitId === root.highlightedId ? root.highlightAnimation : 0
+            sizes: root.sizes
+            isVisible: h => habitsModel.accepts(h)
+            expanded: entry.expanded
+            showAllDates: entry.showAllDates
+            animateFinishedHabitBackground: App.state.animateFinishedHabitBackground
+            animateOpenCurrentStepBackground: App.state.animateOpenCurrentStepBackground
+            expandDuration: root.expandDuration
+
+            onHabitChanged: (newHabit, changeType) => {
+                controller.changeHabit(entry.habit, newHabit, changeType);
+            }
+            onStepClicked: (step, newHabit) => App.state.onHabitStepClicked(step, newHabit)
+            onToggleExpanded: controller.toggleExpanded(entry.habitId)
+            onToggleShowAllDates: controller.toggleShowAllDates(entry.habitId)
+            onDeleteClicked: {
+                // The card may be gone by the time the question is answered.
+                const habit = entry.habit;
+                Dialogs.showAskingDialog(root, habit.name, L10n.t.cancel, L10n.t["delete"],
+                                         L10n.t.deleteHabitTitle, "",
+                                         answer => controller.answerDelete(habit, answer));
+            }
+            onEditClicked: {
+                const habit = entry.habit;
+                Navigation.openSaveHabit({kind: "edit", habit: habit},
+                                         result => controller.applyEditResult(habit, result));
+            }
+        }
+    }
+}

@@ -1,0 +1,67 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import TopWork
+
+// The window's content: the named screens on their back stack, the back action and the
+// transient messages over the screen on top.
+Item {
+    id: root
+
+    // Passed to the main screen when the stack starts.
+    property bool showWelcomeOnStart: true
+
+    readonly property StackView stack: stack
+
+    // Escape, the Back key and the mouse's back button: the screen on top may use the action
+    // (the main screen returns to its first section); otherwise it closes, unless it is the
+    // first one. Answers whether the action was used.
+    function goBack(): bool {
+        const top = stack.currentItem as Item;
+        if (top && typeof top["handleBack"] === "function" && top["handleBack"]())
+            return true;
+        return Navigation.back();
+    }
+
+    StackView {
+        id: stack
+        anchors.fill: parent
+        focus: true
+
+        Keys.onEscapePressed: event => event.accepted = root.goBack()
+        Keys.onBackPressed: event => event.accepted = root.goBack()
+    }
+
+    // Over the screens, which take every press they get: only the back button stops here, other
+    // buttons pass through to what lies below.
+    MouseArea {
+        objectName: "back_button_area"
+        anchors.fill: stack
+        acceptedButtons: Qt.BackButton
+        onClicked: root.goBack()
+    }
+
+    SnackbarHost {
+        isDefault: true
+        anchors.fill: parent
+        anchors.bottomMargin: stack.currentItem && stack.currentItem["snackbarInset"] !== undefined
+                              ? stack.currentItem["snackbarInset"] : 0
+    }
+
+    Connections {
+        target: Navigation
+
+        function onResetRequested(source: url, properties: var) {
+            stack.clear(StackView.Immediate);
+            stack.push(source, properties, StackView.Immediate);
+        }
+        function onPushRequested(source: url, properties: var) {
+            stack.push(source, properties);
+        }
+        function onPopRequested() {
+            stack.pop();
+        }
+    }
+
+    Component.onCompleted: Navigation.start({ showWelcomeOnStart: root.showWelcomeOnStart })
+}

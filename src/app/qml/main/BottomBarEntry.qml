@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import TopWork
+
+// One entry of the bottom bar: its icon over its label, tinted while selected.
+AbstractButton {
+    id: root
+
+    property string iconName
+    property bool selected: false
+    property color selectedColor
+    property color unselectedColor
+
+    readonly property color tint: root.selected ? root.selectedColor : root.unselectedColor
+
+    implicitWidth: Math.max(64, column.implicitWidth + 8)
+    implicitHeight: 56
+    focusPolicy: Qt.NoFocus
+
+    background: Rectangle {
+        color: root.pressed ? Qt.rgba(root.selectedColor.r, root.selectedColor.g, root.selectedColor.b, 0.12) : "transparent"
+    }
+
+    contentItem: Item {
+        Column {
+            id: column
+            anchors.centerIn: parent
+            spacing: 2
+
+            MaterialIcon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: root.iconName
+                size: 24
+                color: root.tint
+            }
+
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: root.text
+                color: root.tint
+                font.family: Theme.fontFamily
+                // The same size selected or not, so that the bar does not move.
+                font.pixelSize: 13
+            }
+        }
+    }
+}

@@ -1,0 +1,49 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import TopWork
+
+// The "More" menu of the main screen, opened with its corner at the bottom right.
+Menu {
+    id: root
+
+    // {key, title, icon, accent} per entry.
+    property var entries: []
+
+    // The entry with this key was chosen; dismissing the menu chooses nothing.
+    signal chosen(string key)
+
+    // Opens with the bottom-right corner at (right, bottom) of the parent.
+    function openAt(right: real, bottom: real) {
+        root.popup(right - root.width, bottom - root.height);
+    }
+
+    // For the software renderer, which cannot draw the shadow's layer and would leave the menu
+    // without a background: a flat menu with a hairline instead.
+    property bool flat: false
+
+    Material.elevation: root.flat ? 0 : 8
+    onAboutToShow: {
+        if (root.flat && root.background) {
+            root.background.border.width = 1;
+            root.background.border.color = Qt.rgba(0.5, 0.5, 0.5, 0.4);
+        }
+    }
+
+    Instantiator {
+        model: root.entries
+        onObjectAdded: (index, object) => root.insertItem(index, object)
+        onObjectRemoved: (index, object) => root.removeItem(object)
+
+        MoreMenuEntry {
+            required property var modelData
+
+            objectName: modelData.key
+            text: modelData.title
+            iconName: modelData.icon
+            accent: modelData.accent
+            onTriggered: root.chosen(modelData.key)
+        }
+    }
+}

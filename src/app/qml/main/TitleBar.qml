@@ -1,0 +1,74 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import TopWork
+
+// The bar at the top of a screen: an optional back button, the title and the screen's action
+// buttons, white on the primary colour.
+ToolBar {
+    id: root
+
+    property string title
+    property bool showBack: false
+    default property alias actions: actionsRow.data
+
+    // False for screens that decide themselves whether the back button closes them.
+    property bool closeOnBack: true
+
+    // The back button was pressed; a screen of the back stack closes by default.
+    signal backClicked()
+
+    implicitHeight: 56
+    onBackClicked: {
+        if (root.closeOnBack)
+            Navigation.back();
+    }
+
+    // Drawn by hand: the elevation shadow needs layers, which the software renderer lacks.
+    background: Rectangle {
+        color: AppTheme.primary
+
+        Rectangle {
+            anchors.top: parent.bottom
+            width: parent.width
+            height: 4
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#40000000" }
+                GradientStop { position: 1; color: "#00000000" }
+            }
+        }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: root.showBack ? 4 : 16
+        anchors.rightMargin: 4
+        spacing: 0
+
+        TitleBarButton {
+            objectName: "back_button"
+            visible: root.showBack
+            iconName: "arrow_back"
+            tooltip: L10n.pick("Back", "Назад")
+            onClicked: root.backClicked()
+        }
+
+        Label {
+            objectName: "title_bar_title"
+            Layout.fillWidth: true
+            Layout.leftMargin: root.showBack ? 12 : 0
+            text: root.title
+            elide: Text.ElideRight
+            color: AppTheme.onPrimary
+            font.family: Theme.fontFamily
+            font.pixelSize: 20
+            font.weight: Font.Medium
+        }
+
+        Row {
+            id: actionsRow
+            Layout.alignment: Qt.AlignVCenter
+        }
+    }
+}

@@ -1,0 +1,52 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import TopWork
+
+// The drop-down button at the end of a field: a menu of ready values, each entry named by
+// `entryPrefix` followed by its value.
+ToolButton {
+    id: root
+
+    property var entries: []
+    property string entryPrefix
+    readonly property alias menu: menu
+
+    signal chosen(var entry)
+
+    implicitWidth: 40
+    implicitHeight: 40
+    focusPolicy: Qt.NoFocus
+
+    contentItem: MaterialIcon {
+        text: "arrow_drop_down"
+        color: root.enabled ? root.Material.foreground : root.Material.hintTextColor
+    }
+
+    onClicked: menu.open()
+
+    Menu {
+        id: menu
+        x: root.width - menu.width
+        y: root.height
+        // Wide enough for the longest letters words, which run to 21 letters.
+        width: Math.min(320, root.Window.width - 16)
+        font.family: Theme.fontFamily
+        // The shadow is drawn through a layer, which the software renderer cannot draw; there the
+        // menu would lose its background.
+        Material.elevation: root.GraphicsInfo.api === GraphicsInfo.Software ? 0 : 8
+
+        Instantiator {
+            model: root.entries
+            delegate: MenuItem {
+                required property var modelData
+                objectName: root.entryPrefix + modelData
+                text: String(modelData)
+                onTriggered: root.chosen(modelData)
+            }
+            onObjectAdded: (index, object) => menu.insertItem(index, object as MenuItem)
+            onObjectRemoved: (index, object) => menu.removeItem(object as MenuItem)
+        }
+    }
+}

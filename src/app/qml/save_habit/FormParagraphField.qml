@@ -1,0 +1,48 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import TopWork
+
+// A field of the habit form that wraps onto as many lines as its text needs but holds one
+// paragraph: Enter adds no line break and pasted ones become blanks.
+TextArea {
+    id: root
+
+    property string label
+    property int maximumLength: 256
+    property real trailingSpace: 0
+
+    // The text after every change, already fitted; typed or pasted, never set from outside.
+    signal edited(string text)
+
+    topPadding: 28
+    bottomPadding: 12
+    leftPadding: 0
+    rightPadding: root.trailingSpace
+    wrapMode: TextEdit.Wrap
+    selectByMouse: true
+    font.family: Theme.fontFamily
+    font.pixelSize: 16
+
+    Keys.onReturnPressed: event => event.accepted = true
+    Keys.onEnterPressed: event => event.accepted = true
+
+    onTextChanged: {
+        const fitted = FormText.fitParagraph(root.text, root.maximumLength);
+        if (fitted !== root.text) {
+            const cursor = Math.min(root.cursorPosition, fitted.length);
+            root.text = fitted;
+            root.cursorPosition = cursor;
+            return;
+        }
+        if (root.activeFocus)
+            root.edited(root.text);
+    }
+
+    FieldLabel {
+        x: root.leftPadding
+        text: root.label
+        focused: root.activeFocus
+    }
+}

@@ -1,0 +1,83 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import TopWork
+
+// The letters the steps show: a word typed or chosen from the language's words, or a hidden
+// motivational phrase drawn at random.
+Column {
+    id: root
+
+    required property SaveHabitForm form
+
+    Item {
+        width: root.width
+        height: hidden.height
+
+        MaterialIcon {
+            id: icon
+            anchors.verticalCenter: parent.verticalCenter
+            text: "visibility_off"
+            color: root.Material.hintTextColor
+        }
+
+        SwitchDelegate {
+            id: hidden
+            objectName: "hidden_letters"
+            anchors.left: icon.right
+            anchors.leftMargin: 16
+            anchors.right: parent.right
+            leftPadding: 0
+            rightPadding: 0
+            text: L10n.t.hiddenMotivationalPhrase
+            font.family: Theme.fontFamily
+            checked: root.form.lettersHidden
+            onToggled: root.form.lettersHidden = checked
+            // The handle's shadow is drawn through a layer, which the software renderer cannot
+            // draw: without the shadow the handle shows there too, and a hairline stands in for
+            // the shadow so that a white handle stays visible on a light page.
+            Component.onCompleted: {
+                if (GraphicsInfo.api === GraphicsInfo.Software) {
+                    hidden.indicator.Material.elevation = 0;
+                    const handle = hidden.indicator["handle"];
+                    if (handle) {
+                        handle.border.width = 1;
+                        handle.border.color = Qt.rgba(0, 0, 0, 0.25);
+                    }
+                }
+            }
+        }
+    }
+
+    AnimatedInsertRemove {
+        width: root.width
+        shown: !root.form.lettersHidden
+        duration: 300
+
+        FormParagraphField {
+            id: field
+            objectName: "letters"
+            width: parent.width
+            label: L10n.t.letters
+            placeholderText: L10n.t.letters
+            maximumLength: root.form.maxLettersLength
+            trailingSpace: menuButton.width
+            Component.onCompleted: field.text = root.form.lettersFieldText
+            onEdited: text => root.form.lettersFieldText = text
+
+            FieldMenuButton {
+                id: menuButton
+                objectName: "letters_popup"
+                anchors.right: parent.right
+                y: field.topPadding + 2
+                entries: root.form.lettersWords
+                entryPrefix: "letters_popup_"
+                onChosen: entry => {
+                    root.form.lettersFieldText = entry;
+                    field.text = entry;
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,36 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import TopWork
+
+// The start date: read-only, never focused; a tap opens the date picker. Its text is worked out
+// afresh when the calendar day changes, so "today" in it stays true across midnight.
+FormTextField {
+    id: root
+
+    required property SaveHabitForm form
+
+    objectName: "start_date"
+    label: L10n.t.startDate
+    leadingIcon: "calendar_today"
+    // The day is read so that the text follows it; the form reads the clock itself.
+    text: {
+        ticker.day;
+        return root.form.startDateString;
+    }
+    readOnly: true
+    activeFocusOnPress: false
+    activeFocusOnTab: false
+    selectByMouse: false
+
+    DailyTicker {
+        id: ticker
+    }
+
+    // Over the text, so a tap never places a cursor in it.
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: root.form.pickStartDate()
+    }
+}

@@ -1,0 +1,442 @@
+#include "savehabitform.h"
+
+#include "appcontext.h"
+#include "entity/futurehabit.h"
+#include "l10n/applocalizations.h"
+#include "l10nbridge.h"
+#include "save_habit/savehabitcallbacks.h"
+#include "startup/logutil.h"
+#include "startup/testhooks.h"
+#include "utils/listx.h"
+#include "utils/stringx.h"
+
+#include <QPointer>
+
+namespace {
+
+const QString kindKey = QStringLiteral("kind");
+
+std::optional<QString> optionalText(const QVariant& value) {
+    if (!value.isValid() || value.isNull())
+        return std::nullopt;
+    return value.toString();
+}
+
+bool isAnswer(const QVariant& answer, bool expected) {
+    return answer.metaType() == QMetaType::fromType<bool>() && answer.toBool() == expected;
+}
+
+QVariantMap reminderEntry(const HabitReminder& reminder) {
+    QVariantMap entry{{QStringLiteral("id"), reminder.id()},
+                      {QStringLiteral("hour"), reminder.time().hour()},
+                      {QStringLiteral("minute"), reminder.time().minute()}};
+    reminder.map([&](const HabitReminderDaily&) { entry.insert(kindKey, QStringLiteral("daily")); },
+                 [&](const HabitReminderAtDayOfPeriod& r) {
+                     entry.insert(kindKey, QStringLiteral("dayOfPeriod"));
+                     entry.insert(QStringLiteral("day"), r.day());
+                 },
+                 [&](const HabitReminderAtDayOfWeek& r) {
+                     entry.insert(kindKey, QStringLiteral("dayOfWeek"));
+                     entry.insert(QStringLiteral("dayOfWeek"), r.dow());
+                 });
+    return entry;
+}
+
+// The running program's callbacks, over the container's store and analytics.
+std::shared_ptr<SaveHabitCallbacks> programCallbacks() {
+    const AppContext* context = AppContext::instance();
+    const std::shared_ptr<Di> di = context ? context->di() : nullptr;
+    if (!di)
+        return nullptr;
+    return di->saveHabitCallbacks();
+}
+
+} // namespace
+
+SaveHabitForm::SaveHabitForm(QObject* parent)
+    : QObject(parent) {
+    // Titles, hints and the start-date text are in the catalogue's language.
+    connect(L10nBridge::instance(), &L10nBridge::changed, this, &SaveHabitForm::changed);
+}
+
+SaveHabitForm::~SaveHabitForm() = default;
+
+void SaveHabitForm::setCallbacks(std::shared_ptr<SaveHabitCallbacks> callbacks) {
+    m_callbacks = std::move(callbacks);
+}
+
+void SaveHabitForm::setHabit(const QVariant& habit) {
+    if (m_form) {
+        LogUtil::d(QStringLiteral("SaveHabitForm: the habit is read once; later ones are ignored"));
+        return;
+    }
+    m_habitArgument = habit;
+    Q_EMIT argumentsChanged();
+}
+
+void SaveHabitForm::setNewHabitName(const QVariant& name) {
+    if (m_form)
+        return;
+    m_newHabitName = name;
+    Q_EMIT argumentsChanged();
+}
+
+void SaveHabitForm::setNewHabitMotivation(const QVariant& motivation) {
+    if (m_form)
+        return;
+    m_newHabitMotivation = motivation;
+    Q_EMIT argumentsChanged();
+}
+
+void SaveHabitForm::setCanPlanForFuture(bool canPlanForFuture) {
+    if (m_canPlanForFuture == canPlanForFuture)
+        return;
+    m_canPlanForFuture = canPlanForFuture;
+    Q_EMIT argumentsChanged();
+}
+
+void SaveHabitForm::build() {
+    if (m_form)
+        return;
+    if (!m_callbacks)
+        m_callbacks = programCallbacks();
+    if (!m_callbacks) {
+        LogUtil::d(QStringLiteral("SaveHabitForm: no callbacks, the form is not built"));
+        return;
+    }
+    std::optional<Habit> habit;
+    if (m_habitArgument.metaType() == QMetaType::fromType<Habit>())
+        habit = m_habitArgument.value<Habit>();
+    else if (m_habitArgument.isValid() && !m_habitArgument.isNull())
+        LogUtil::d(QStringLiteral("SaveHabitForm: the habit argument is not a habit; new habit"));
+    m_form =
+        CreatingHabit::fromHabit(*m_callbacks, habit, l10n().localeName(),
+                                 optionalText(m_newHabitMotivation), optionalText(m_newHabitName));
+    m_lettersFieldText = m_form->isLettersHidden() ? QString() : m_form->letters();
+    Q_EMIT changed();
+}
+
+const AppLocalizations& SaveHabitForm::l10n() const {
+    return L10nBridge::current();
+}
+
+template <typename Edit> void SaveHabitForm::edit(Edit&& apply) {
+    if (!m_form || m_finished)
+        return;
+    apply(*m_form);
+    Q_EMIT changed();
+}
+
+QString SaveHabitForm::title() const {
+    return isEditMode() ? l10n().editHabit() : l10n().newHabit();
+}
+
+void SaveHabitForm::setName(const QString& name) {
+    if (name != this->name())
+        edit([&](CreatingHabit& form) { form.setName(name); });
+}
+
+void SaveHabitForm::setMotivation(const QString& motivation) {
+    if (motivation != this->motivation())
+        edit([&](CreatingHabit& form) { form.setMotivation(motivation); });
+}
+
+void SaveHabitForm::setPenalty(const QString& penalty) {
+    if (penalty != this->penalty())
+        edit([&](CreatingHabit& form) { form.setPenalty(penalty); });
+}
+
+void SaveHabitForm::setPeriodTypeIndex(int index) {
+    if (index != periodTypeIndex())
+        edit([&](CreatingHabit& form) { form.setCreatingPeriodTypeIndex(index); });
+}
+
+QStringList SaveHabitForm::periodTitles() const {
+    QStringList titles;
+    const CreatingPeriods kinds =
+        m_form ? m_form->creatingPeriodTypes() : createDefaultCreatingPeriods();
+    for (const CreatingPeriod& kind : kinds)
+        titles.append(kind.title(l10n()));
+    return titles;
+}
+
+int SaveHabitForm::onceInDaysDays() const {
+    return m_form ? m_form->creatingPeriod<CreatingPeriodOnceInDays>().days() : 0;
+}
+
+void SaveHabitForm::setOnceInDaysDays(int days) {
+    if (days != onceInDaysDays())
+        edit([&](CreatingHabit& form) {
+            form.creatingPeriod<CreatingPeriodOnceInDays>().setDays(days);
+        });
+}
+
+int SaveHabitForm::severalInOneDayTimes() const {
+    return m_form ? m_form->creatingPeriod<CreatingPeriodSeveralInOneDay>().times() : 0;
+}
+
+void SaveHabitForm::setSeveralInOneDayTimes(int times) {
+    if (times != severalInOneDayTimes()) {
+        edit([&](CreatingHabit& form) {
+            form.creatingPeriod<CreatingPeriodSeveralInOneDay>().setTimes(times);
+        });
+    }
+}
+
+int SaveHabitForm::severalInOneWeekTimes() const {
+    return m_form ? m_form->creatingPeriod<CreatingPeriodSeveralInOneWeek>().times() : 0;
+}
+
+void SaveHabitForm::setSeveralInOneWeekTimes(int times) {
+    if (times != severalInOneWeekTimes()) {
+        edit([&](CreatingHabit& form) {
+            form.creatingPeriod<CreatingPeriodSeveralInOneWeek>().setTimes(times);
+        });
+    }
+}
+
+int SaveHabitForm::severalInDaysDays() const {
+    return m_form ? m_form->creatingPeriod<CreatingPeriodSeveralInDays>().args().days() : 0;
+}
+
+void SaveHabitForm::setSeveralInDaysDays(int days) {
+    if (days != severalInDaysDays()) {
+        edit([&](CreatingHabit& form) {
+            form.creatingPeriod<CreatingPeriodSeveralInDays>().setDays(days);
+        });
+    }
+}
+
+int SaveHabitForm::severalInDaysTimes() const {
+    return m_form ? m_form->creatingPeriod<CreatingPeriodSeveralInDays>().args().times() : 0;
+}
+
+void SaveHabitForm::setSeveralInDaysTimes(int times) {
+    if (times != severalInDaysTimes()) {
+        edit([&](CreatingHabit& form) {
+            form.creatingPeriod<CreatingPeriodSeveralInDays>().setTimes(times);
+        });
+    }
+}
+
+QList<int> SaveHabitForm::daysOfWeek() const {
+    return m_form ? m_form->creatingPeriod<CreatingPeriodDaysOfWeek>().dows() : QList<int>();
+}
+
+void SaveHabitForm::setDayOfWeekChecked(int dow, bool checked) {
+    if (daysOfWeek().contains(dow) == checked)
+        return;
+    edit([&](CreatingHabit& form) {
+        form.creatingPeriod<CreatingPeriodDaysOfWeek>().setDayChecked(dow, checked);
+    });
+}
+
+QStringList SaveHabitForm::dayOfWeekTitles() const {
+    QStringList titles;
+    for (int dow = 1; dow <= 7; ++dow)
+        titles.append(StringX::capitalFirst(AppLocalizationsX::dayOfWeekName(l10n(), dow)));
+    return titles;
+}
+
+void SaveHabitForm::setStepsCount(int stepsCount) {
+    if (stepsCount != this->stepsCount())
+        edit([&](CreatingHabit& form) { form.setStepsCount(stepsCount); });
+}
+
+QList<int> SaveHabitForm::stepsCountChoices() {
+    // Whole weeks, up to the largest that fits the steps limit.
+    QList<int> choices;
+    for (int weeks = 1; weeks * 7 <= CreatingHabit::maxStepsCount; ++weeks)
+        choices.append(weeks * 7);
+    return choices;
+}
+
+void SaveHabitForm::setGradientIndex(int index) {
+    if (index != gradientIndex())
+        edit([&](CreatingHabit& form) { form.setGradientIndex(index); });
+}
+
+void SaveHabitForm::setLettersFieldText(const QString& text) {
+    if (!m_form || m_finished || (text == m_lettersFieldText && text == letters()))
+        return;
+    m_lettersFieldText = text;
+    m_form->setLetters(text);
+    Q_EMIT changed();
+}
+
+void SaveHabitForm::setLettersHidden(bool hidden) {
+    if (hidden == isLettersHidden())
+        return;
+    edit([&](CreatingHabit& form) {
+        if (hidden)
+            form.setHiddenPhrase(ListX::getRandom(getMotivationalPhrases(l10n().localeName())));
+        else
+            form.setLetters(m_lettersFieldText);
+    });
+}
+
+QStringList SaveHabitForm::lettersWords() const {
+    return getLocalizedLetters(l10n().localeName());
+}
+
+void SaveHabitForm::setStart(const QDate& start) {
+    if (!start.isValid() || start == this->start())
+        return;
+    edit([&](CreatingHabit& form) { form.setStart(GDate::fromQDate(start)); });
+}
+
+QString SaveHabitForm::startDateString() const {
+    return m_form ? m_form->startDateString(l10n()) : QString();
+}
+
+bool SaveHabitForm::isStartDateAllowed(const QDate& date) const {
+    return m_form && date.isValid() && m_form->isStartDateAllowed(GDate::fromQDate(date));
+}
+
+void SaveHabitForm::pickStartDate() {
+    if (!m_form || m_finished || !m_form->canShowSelectStartDate())
+        return;
+    const QDate initial = m_form->validStart().toQDate();
+    // The picker is modal, so the kind cannot change while it is open; a copy keeps the
+    // question answerable even if the form goes away first.
+    const CreatingPeriod kind = m_form->selectedCreatingPeriod();
+    QPointer<SaveHabitForm> self(this);
+    TestHooks::selectDate(
+        this, initial.addDays(-pickerRangeDays), initial, initial.addDays(pickerRangeDays),
+        [kind](const QDate& date) { return kind.isStartDateAllowed(GDate::fromQDate(date)); },
+        [self](std::optional<QDate> picked) {
+            if (self && picked)
+                self->setStart(*picked);
+        });
+}
+
+QVariantList SaveHabitForm::remindersToShow() const {
+    QVariantList list;
+    if (!m_form)
+        return list;
+    for (const HabitReminder& reminder : m_form->remindersToShow())
+        list.append(reminderEntry(reminder));
+    return list;
+}
+
+void SaveHabitForm::save() {
+    if (!m_form || m_finished || m_pendingQuestion != NoQuestion)
+        return;
+    if (!m_form->canSave()) {
+        LogUtil::d(QStringLiteral("SaveHabitForm: save refused, the form cannot be saved"));
+        return;
+    }
+    if (m_form->isChangeToResetProgress())
+        ask(ResetProgressQuestion);
+    else if (m_form->isProgressTruncated())
+        ask(TruncateStepsQuestion);
+    else
+        commitSave();
+}
+
+void SaveHabitForm::commitSave() {
+    const std::optional<Habit> habit = m_form->getResultingHabit();
+    if (!habit)
+        return;
+    m_callbacks->onHabitSaved(*habit);
+    finish(QVariantMap{{kindKey, QStringLiteral("saved")},
+                       {QStringLiteral("habit"), QVariant::fromValue(*habit)}});
+}
+
+void SaveHabitForm::planForFuture() {
+    if (!m_form || m_finished || m_pendingQuestion != NoQuestion)
+        return;
+    if (!m_canPlanForFuture || !isPlanForFutureEnabled()) {
+        LogUtil::d(QStringLiteral("SaveHabitForm: plan for future refused"));
+        return;
+    }
+    const FutureHabit futureHabit(m_callbacks->getNextFutureHabitId(), m_form->name().trimmed());
+    finish(QVariantMap{{kindKey, QStringLiteral("planned")},
+                       {QStringLiteral("futureHabit"), QVariant::fromValue(futureHabit)}});
+}
+
+void SaveHabitForm::back() {
+    if (!m_form || m_finished || m_pendingQuestion != NoQuestion)
+        return;
+    if (!m_form->isHaveChanges())
+        finish(QVariant::fromValue(nullptr));
+    else if (!m_form->canSave())
+        ask(DiscardChangesQuestion);
+    else
+        ask(SaveChangesQuestion);
+}
+
+void SaveHabitForm::answer(const QVariant& answer) {
+    const Question question = m_pendingQuestion;
+    if (question == NoQuestion)
+        return;
+    m_pendingQuestion = NoQuestion;
+    Q_EMIT pendingQuestionChanged();
+    const bool positive = isAnswer(answer, true);
+    switch (question) {
+    case ResetProgressQuestion:
+        // Resetting covers cutting too, so the second question is not asked.
+        if (positive)
+            commitSave();
+        break;
+    case TruncateStepsQuestion:
+        if (positive)
+            commitSave();
+        break;
+    case DiscardChangesQuestion:
+        if (positive)
+            finish(QVariant::fromValue(nullptr));
+        break;
+    case SaveChangesQuestion:
+        if (positive)
+            save();
+        else if (isAnswer(answer, false))
+            finish(QVariant::fromValue(nullptr));
+        break;
+    case NoQuestion:
+        break;
+    }
+}
+
+void SaveHabitForm::ask(Question question) {
+    const AppLocalizations& texts = l10n();
+    QString message;
+    QString negative = texts.cancel();
+    QString positive;
+    QString neutral;
+    switch (question) {
+    case ResetProgressQuestion:
+        message = texts.resetProgressContent();
+        positive = texts.reset();
+        break;
+    case TruncateStepsQuestion:
+        message = texts.truncateStepsCountHint();
+        positive = texts.continueWord();
+        break;
+    case DiscardChangesQuestion:
+        message = texts.discardChangesMessage();
+        positive = texts.closeWithoutSaving();
+        break;
+    case SaveChangesQuestion:
+        message = texts.saveChangesMessage();
+        negative = texts.closeWithoutSaving();
+        positive = texts.save();
+        neutral = texts.cancel();
+        break;
+    case NoQuestion:
+        return;
+    }
+    m_pendingQuestion = question;
+    Q_EMIT pendingQuestionChanged();
+    Q_EMIT questionAsked(QVariantMap{{QStringLiteral("question"), int(question)},
+                                     {QStringLiteral("title"), title()},
+                                     {QStringLiteral("message"), message},
+                                     {QStringLiteral("negativeText"), negative},
+                                     {QStringLiteral("positiveText"), positive},
+                                     {QStringLiteral("neutralText"), neutral}});
+}
+
+void SaveHabitForm::finish(const QVariant& result) {
+    m_finished = true;
+    Q_EMIT finished(result);
+}

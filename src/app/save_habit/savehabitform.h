@@ -1,0 +1,267 @@
+#pragma once
+
+#include "save_habit/creatinghabit.h"
+
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QQmlEngine>
+#include <QQmlParserStatus>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+#include <memory>
+#include <optional>
+
+class AppLocalizations;
+class SaveHabitCallbacks;
+
+// The habit editor's form as the screen sees it: the fields the user types into, what the form
+// allows, and the save, plan-for-future and back flows with the questions they ask on the way.
+//
+// The screen shows a question when `questionAsked` arrives and hands the answer to answer(); the
+// editor is over when `finished` arrives with {kind: "saved", habit}, {kind: "planned",
+// futureHabit} or null. Every change of the form is announced by `changed`, so everything shown
+// follows the form at once.
+class SaveHabitForm : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+
+    // What the editor was opened with; read once, when the form is built.
+    Q_PROPERTY(QVariant habit READ habit WRITE setHabit NOTIFY argumentsChanged)
+    Q_PROPERTY(
+        QVariant newHabitName READ newHabitName WRITE setNewHabitName NOTIFY argumentsChanged)
+    Q_PROPERTY(QVariant newHabitMotivation READ newHabitMotivation WRITE setNewHabitMotivation
+                   NOTIFY argumentsChanged)
+    Q_PROPERTY(bool canPlanForFuture READ canPlanForFuture WRITE setCanPlanForFuture NOTIFY
+                   argumentsChanged)
+
+    Q_PROPERTY(bool built READ isBuilt NOTIFY changed)
+    Q_PROPERTY(bool editMode READ isEditMode NOTIFY changed)
+    // "New habit" or "Edit habit": the title bar and every question's title.
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+
+    // How much each text field takes.
+    Q_PROPERTY(int maxNameLength READ maxNameLength CONSTANT)
+    Q_PROPERTY(int maxMotivationLength READ maxMotivationLength CONSTANT)
+    Q_PROPERTY(int maxPenaltyLength READ maxPenaltyLength CONSTANT)
+    Q_PROPERTY(int maxLettersLength READ maxLettersLength CONSTANT)
+
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
+    Q_PROPERTY(QString motivation READ motivation WRITE setMotivation NOTIFY changed)
+    Q_PROPERTY(QString penalty READ penalty WRITE setPenalty NOTIFY changed)
+
+    Q_PROPERTY(int periodTypeIndex READ periodTypeIndex WRITE setPeriodTypeIndex NOTIFY changed)
+    Q_PROPERTY(PeriodKind periodKind READ periodKind NOTIFY changed)
+    Q_PROPERTY(QStringList periodTitles READ periodTitles NOTIFY changed)
+    // The values typed for each kind; every kind keeps its own while another one is selected.
+    Q_PROPERTY(int onceInDaysDays READ onceInDaysDays WRITE setOnceInDaysDays NOTIFY changed)
+    Q_PROPERTY(int severalInOneDayTimes READ severalInOneDayTimes WRITE setSeveralInOneDayTimes
+                   NOTIFY changed)
+    Q_PROPERTY(int severalInOneWeekTimes READ severalInOneWeekTimes WRITE setSeveralInOneWeekTimes
+                   NOTIFY changed)
+    Q_PROPERTY(
+        int severalInDaysDays READ severalInDaysDays WRITE setSeveralInDaysDays NOTIFY changed)
+    Q_PROPERTY(
+        int severalInDaysTimes READ severalInDaysTimes WRITE setSeveralInDaysTimes NOTIFY changed)
+    // Ticked weekdays, 1 = Monday … 7 = Sunday, ascending.
+    Q_PROPERTY(QList<int> daysOfWeek READ daysOfWeek NOTIFY changed)
+    // Monday to Sunday, each with a capital first letter.
+    Q_PROPERTY(QStringList dayOfWeekTitles READ dayOfWeekTitles NOTIFY changed)
+
+    Q_PROPERTY(int stepsCount READ stepsCount WRITE setStepsCount NOTIFY changed)
+    Q_PROPERTY(QList<int> stepsCountChoices READ stepsCountChoices CONSTANT)
+
+    Q_PROPERTY(int gradientIndex READ gradientIndex WRITE setGradientIndex NOTIFY changed)
+
+    // The text of the letters field: writing it stores it as the letters word. It outlives the
+    // hidden phrase, so turning the phrase off brings back the word that was typed.
+    Q_PROPERTY(
+        QString lettersFieldText READ lettersFieldText WRITE setLettersFieldText NOTIFY changed)
+    Q_PROPERTY(bool lettersHidden READ isLettersHidden WRITE setLettersHidden NOTIFY changed)
+    Q_PROPERTY(QString letters READ letters NOTIFY changed)
+    Q_PROPERTY(QStringList lettersWords READ lettersWords NOTIFY changed)
+
+    Q_PROPERTY(QDate start READ start WRITE setStart NOTIFY changed)
+    Q_PROPERTY(QDate validStart READ validStart NOTIFY changed)
+    Q_PROPERTY(QString startDateString READ startDateString NOTIFY changed)
+    Q_PROPERTY(bool isStartDateFieldVisible READ isStartDateFieldVisible NOTIFY changed)
+    Q_PROPERTY(bool canShowSelectStartDate READ canShowSelectStartDate NOTIFY changed)
+
+    Q_PROPERTY(bool canSave READ canSave NOTIFY changed)
+    Q_PROPERTY(bool isPlanForFutureEnabled READ isPlanForFutureEnabled NOTIFY changed)
+    Q_PROPERTY(bool isHaveChanges READ isHaveChanges NOTIFY changed)
+    Q_PROPERTY(bool isPeriodChanged READ isPeriodChanged NOTIFY changed)
+    Q_PROPERTY(bool isStartDateChanged READ isStartDateChanged NOTIFY changed)
+    Q_PROPERTY(bool isChangeToResetProgress READ isChangeToResetProgress NOTIFY changed)
+    Q_PROPERTY(bool isProgressTruncated READ isProgressTruncated NOTIFY changed)
+    // {id, kind: "daily" | "dayOfPeriod" | "dayOfWeek", day, dayOfWeek, hour, minute} per reminder,
+    // fitted to the selected period.
+    Q_PROPERTY(QVariantList remindersToShow READ remindersToShow NOTIFY changed)
+
+    Q_PROPERTY(Question pendingQuestion READ pendingQuestion NOTIFY pendingQuestionChanged)
+
+public:
+    // The kinds of the period selector, in selector order.
+    enum PeriodKind {
+        Daily,
+        OnceInDays,
+        SeveralInOneDay,
+        DaysOfWeek,
+        SeveralInOneWeek,
+        OneMonth,
+        Nothing,
+        SeveralInDays,
+    };
+    Q_ENUM(PeriodKind)
+
+    enum Question {
+        NoQuestion,
+        // Saving would clear the progress: "Cancel" / "Reset".
+        ResetProgressQuestion,
+        // Saving would cut the progress: "Cancel" / "Continue".
+        TruncateStepsQuestion,
+        // Leaving a form that cannot be saved: "Cancel" / "Close without saving".
+        DiscardChangesQuestion,
+        // Leaving a changed form: "Close without saving" / "Save", "Cancel" beside.
+        SaveChangesQuestion,
+    };
+    Q_ENUM(Question)
+
+    // The date picker offers four years either way of the start, one of them a leap year.
+    static constexpr int pickerRangeDays = 1461;
+
+    explicit SaveHabitForm(QObject* parent = nullptr);
+    ~SaveHabitForm() override;
+
+    // Before the form is built; without one the running program's callbacks are taken.
+    void setCallbacks(std::shared_ptr<SaveHabitCallbacks> callbacks);
+
+    // Builds the form from the arguments, once; later calls do nothing.
+    Q_INVOKABLE void build();
+    void classBegin() override {}
+    void componentComplete() override { build(); }
+
+    QVariant habit() const { return m_habitArgument; }
+    void setHabit(const QVariant& habit);
+    QVariant newHabitName() const { return m_newHabitName; }
+    void setNewHabitName(const QVariant& name);
+    QVariant newHabitMotivation() const { return m_newHabitMotivation; }
+    void setNewHabitMotivation(const QVariant& motivation);
+    bool canPlanForFuture() const { return m_canPlanForFuture; }
+    void setCanPlanForFuture(bool canPlanForFuture);
+
+    bool isBuilt() const { return m_form.has_value(); }
+    bool isEditMode() const { return m_form && m_form->isEditMode(); }
+    QString title() const;
+
+    static int maxNameLength() { return CreatingHabit::maxNameLength; }
+    static int maxMotivationLength() { return CreatingHabit::maxMotivationLength; }
+    // The penalty is read beside the motivation and gets as much room.
+    static int maxPenaltyLength() { return CreatingHabit::maxMotivationLength; }
+    static int maxLettersLength() { return 100; }
+
+    QString name() const { return m_form ? m_form->name() : QString(); }
+    void setName(const QString& name);
+    QString motivation() const { return m_form ? m_form->motivation() : QString(); }
+    void setMotivation(const QString& motivation);
+    QString penalty() const { return m_form ? m_form->penalty() : QString(); }
+    void setPenalty(const QString& penalty);
+
+    int periodTypeIndex() const { return m_form ? m_form->creatingPeriodTypeIndex() : 0; }
+    void setPeriodTypeIndex(int index);
+    PeriodKind periodKind() const { return PeriodKind(periodTypeIndex()); }
+    QStringList periodTitles() const;
+    int onceInDaysDays() const;
+    void setOnceInDaysDays(int days);
+    int severalInOneDayTimes() const;
+    void setSeveralInOneDayTimes(int times);
+    int severalInOneWeekTimes() const;
+    void setSeveralInOneWeekTimes(int times);
+    int severalInDaysDays() const;
+    void setSeveralInDaysDays(int days);
+    int severalInDaysTimes() const;
+    void setSeveralInDaysTimes(int times);
+    QList<int> daysOfWeek() const;
+    Q_INVOKABLE void setDayOfWeekChecked(int dow, bool checked);
+    QStringList dayOfWeekTitles() const;
+
+    int stepsCount() const { return m_form ? m_form->stepsCount() : 0; }
+    void setStepsCount(int stepsCount);
+    static QList<int> stepsCountChoices();
+
+    int gradientIndex() const { return m_form ? m_form->gradientIndex() : 0; }
+    void setGradientIndex(int index);
+
+    QString lettersFieldText() const { return m_lettersFieldText; }
+    void setLettersFieldText(const QString& text);
+    bool isLettersHidden() const { return m_form && m_form->isLettersHidden(); }
+    // On: a phrase drawn at random from the language's motivational phrases. Off: the field's text.
+    void setLettersHidden(bool hidden);
+    QString letters() const { return m_form ? m_form->letters() : QString(); }
+    QStringList lettersWords() const;
+
+    QDate start() const { return m_form ? m_form->start().toQDate() : QDate(); }
+    void setStart(const QDate& start);
+    QDate validStart() const { return m_form ? m_form->validStart().toQDate() : QDate(); }
+    QString startDateString() const;
+    bool isStartDateFieldVisible() const { return m_form && m_form->isStartDateFieldVisible(); }
+    bool canShowSelectStartDate() const { return m_form && m_form->canShowSelectStartDate(); }
+    Q_INVOKABLE bool isStartDateAllowed(const QDate& date) const;
+    // Opens the date picker around the start, unless the selected kind has no day to offer.
+    Q_INVOKABLE void pickStartDate();
+
+    bool canSave() const { return m_form && m_form->canSave(); }
+    bool isPlanForFutureEnabled() const { return m_form && !m_form->name().trimmed().isEmpty(); }
+    bool isHaveChanges() const { return m_form && m_form->isHaveChanges(); }
+    bool isPeriodChanged() const { return m_form && m_form->isPeriodChanged(); }
+    bool isStartDateChanged() const { return m_form && m_form->isStartDateChanged(); }
+    bool isChangeToResetProgress() const { return m_form && m_form->isChangeToResetProgress(); }
+    bool isProgressTruncated() const { return m_form && m_form->isProgressTruncated(); }
+    QVariantList remindersToShow() const;
+
+    // The model itself, for C++ readers.
+    const std::optional<CreatingHabit>& creatingHabit() const { return m_form; }
+
+    Question pendingQuestion() const { return m_pendingQuestion; }
+    // The save buttons: asks first when saving would clear or cut the progress.
+    Q_INVOKABLE void save();
+    // Closes with the trimmed name as a planned habit; the rest of the form is dropped.
+    Q_INVOKABLE void planForFuture();
+    // The back action: closes at once when nothing would be lost, else asks.
+    Q_INVOKABLE void back();
+    // The answer to the pending question: true (positive), false (negative) or nothing
+    // (neutral button or dismissed).
+    Q_INVOKABLE void answer(const QVariant& answer);
+
+Q_SIGNALS:
+    void argumentsChanged();
+    void changed();
+    void pendingQuestionChanged();
+    // {question, title, message, negativeText, positiveText, neutralText}; neutralText is empty
+    // for two-button questions.
+    void questionAsked(const QVariantMap& question);
+    void finished(const QVariant& result);
+
+private:
+    const AppLocalizations& l10n() const;
+    // Applies an edit to the form and announces it; nothing happens before the form is built or
+    // after the editor has finished.
+    template <typename Edit> void edit(Edit&& apply);
+    void ask(Question question);
+    void commitSave();
+    void finish(const QVariant& result);
+
+    QVariant m_habitArgument;
+    QVariant m_newHabitName;
+    QVariant m_newHabitMotivation;
+    bool m_canPlanForFuture = false;
+
+    std::shared_ptr<SaveHabitCallbacks> m_callbacks;
+    std::optional<CreatingHabit> m_form;
+    QString m_lettersFieldText;
+    Question m_pendingQuestion = NoQuestion;
+    bool m_finished = false;
+};

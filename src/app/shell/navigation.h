@@ -1,0 +1,94 @@
+#pragma once
+
+#include "entity/habit.h"
+
+#include <QJSValue>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QStringList>
+#include <QUrl>
+#include <QVariantMap>
+#include <functional>
+#include <optional>
+
+// The named screens and the back stack. It decides what a route opens; the window's StackView
+// follows its push and pop requests, and every screen shown is reported to analytics.
+class Navigation : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(int depth READ depth NOTIFY stackChanged)
+    Q_PROPERTY(QString currentRoute READ currentRoute NOTIFY stackChanged)
+public:
+    static inline const QString rootRoute = QStringLiteral("/");
+    static inline const QString saveHabitRoute = QStringLiteral("/save_habit");
+
+    // What a route shows: a QML file and the properties it starts with.
+    struct Screen {
+        QUrl source;
+        QVariantMap properties;
+    };
+
+    // The argument of the habit editor: a new habit (no habit, optional prefilled texts) or an
+    // existing one, which must not be archived.
+    struct SaveHabitParams {
+        std::optional<Habit> habit{};
+        std::optional<QString> newHabitName{};
+        std::optional<QString> newHabitMotivation{};
+        bool canPlanForFuture = false;
+    };
+
+    static Navigation* instance();
+    static Navigation* create(QQmlEngine* engine, QJSEngine*);
+
+    // Every name of the route table, "/" first; "/save_habit" is not among them.
+    static QStringList routeNames();
+    // The screen of a table route, a placeholder while its screen is not built; none for names
+    // outside the table.
+    static std::optional<Screen> screenOf(const QString& route);
+    // The editor's screen for valid parameters, else the reason they are refused.
+    static std::optional<Screen> saveHabitScreen(const SaveHabitParams& params, QString* refusal);
+    // {kind: "new", newHabitName, newHabitMotivation, canPlanForFuture} or {kind: "edit", habit}.
+    static std::optional<SaveHabitParams> parseSaveHabitParams(const QJSValue& params,
+                                                               QString* refusal);
+
+    int depth() const { return int(m_entries.size()); }
+    QString currentRoute() const;
+
+    // For C++ callers: false, with a log line, when the route is refused.
+    bool push(const QString& route);
+    bool pushSaveHabit(const SaveHabitParams& params, const QJSValue& onResult = QJSValue());
+
+    // Starts over with only "/" on the stack; `rootProperties` go to the main screen.
+    Q_INVOKABLE void start(const QVariantMap& rootProperties = {});
+    // Opens a route of the table. A refused route throws an error and opens nothing.
+    Q_INVOKABLE bool open(const QString& route);
+    // Opens the habit editor. `onResult` is called once it closes with {kind: "saved", habit},
+    // {kind: "planned", futureHabit} or null. Refused parameters throw an error, open nothing.
+    Q_INVOKABLE bool openSaveHabit(const QJSValue& params, const QJSValue& onResult = QJSValue());
+    // Closes the screen on top with `result` for its opener; the first screen stays.
+    Q_INVOKABLE bool back(const QJSValue& result = QJSValue());
+
+Q_SIGNALS:
+    void resetRequested(const QUrl& source, const QVariantMap& properties);
+    void pushRequested(const QUrl& source, const QVariantMap& properties);
+    void popRequested();
+    void stackChanged();
+
+private:
+    struct Entry {
+        QString route;
+        QJSValue onResult;
+    };
+
+    Navigation() = default;
+    void pushScreen(const QString& route, const Screen& screen, const QJSValue& onResult);
+    void reportShown(const QString& route);
+    void throwError(const QString& message);
+
+    QList<Entry> m_entries;
+    std::function<void(const QString&)> m_observer;
+    QPointer<QJSEngine> m_engine;
+};

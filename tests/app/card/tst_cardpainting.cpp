@@ -1,0 +1,147 @@
+// The painted pieces of a step cell: the frame with its rounded inner corners and ring, the cover
+// with its circular hole, and the stops of the sweeping gradient.
+#include "card/dayshape.h"
+#include "card/gradientsweep.h"
+#include "card/stepcover.h"
+#include "components/animationmath.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+namespace {
+const QRectF cell(0, 0, 60, 50);
+const QColor background(0xFA, 0xFA, 0xFA);
+const QColor grey(0x50, 0x50, 0x50);
+} // namespace
+
+class TestCardPainting : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void frame_data() {
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<bool>("inBand");
+        QTest::addColumn<bool>("inRing");
+        // The square corner is background: the content's corners are rounded.
+        QTest::newRow("corner") << 1.0 << QPointF(0.5, 0.5) << true << false;
+        QTest::newRow("inside the rounding") << 1.0 << QPointF(1.8, 1.8) << true << false;
+        QTest::newRow("edge") << 1.0 << QPointF(30, 0.5) << true << false;
+        QTest::newRow("just inside the edge") << 1.0 << QPointF(30, 1.5) << false << false;
+        QTest::newRow("centre") << 1.0 << QPointF(30, 25) << false << false;
+        // A marked cell: the band is 3 wide and a ring fills it but for the outer corners.
+        QTest::newRow("marked corner") << 3.0 << QPointF(0.5, 0.5) << true << false;
+        QTest::newRow("marked edge") << 3.0 << QPointF(30, 2.5) << true << true;
+        QTest::newRow("marked inner corner") << 3.0 << QPointF(3.3, 3.3) << true << true;
+        QTest::newRow("marked inside") << 3.0 << QPointF(30, 3.5) << false << false;
+    }
+    void frame() {
+        QFETCH(qreal, width);
+        QFETCH(QPointF, point);
+        QFETCH(bool, inBand);
+        QFETCH(bool, inRing);
+        QCOMPARE(DayShape::band(cell, width).contains(point), inBand);
+        // Only a marked cell paints its ring.
+        if (width == DayShape::markedBorderWidth)
+            QCOMPARE(DayShape::ring(cell, width).contains(point), inRing);
+    }
+
+    void frameImageIsPaintedAtTheRequestedSize() {
+        DayShape::ImageProvider provider;
+        QSize size;
+        // Twice the device pixels of a 60 x 50 cell, marked.
+        const QString id = DayShape::source(3, background, grey, 2)
+                               .section(QLatin1Char('/'), 3); // after "image://<provider>/"
+        const QImage image = provider.requestImage(id, &size, QSize(120, 100));
+        QCOMPARE(size, QSize(120, 100));
+        QCOMPARE(image.pixelColor(0, 0), background);
+        QCOMPARE(image.pixelColor(60, 2), grey);   // the ring, one logical pixel from the top
+        QCOMPARE(image.pixelColor(60, 50).alpha(), 0);
+    }
+
+    void revealClip_data() {
+        QTest::addColumn<qreal>("fraction");
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<bool>("covered");
+        QTest::newRow("whole cover, centre") << 0.0 << QPointF(30, 25) << true;
+        QTest::newRow("small hole, centre") << 0.2 << QPointF(30, 25) << false;
+        QTest::newRow("small hole, edge") << 0.2 << QPointF(55, 25) << true;
+        QTest::newRow("half, corner") << 0.5 << QPointF(1, 1) << true;
+        QTest::newRow("nearly gone, corner") << 0.99 << QPointF(0.2, 0.2) << true;
+        QTest::newRow("gone, corner") << 1.0 << QPointF(0.5, 0.5) << false;
+    }
+    void revealClip() {
+        QFETCH(qreal, fraction);
+        QFETCH(QPointF, point);
+        QFETCH(bool, covered);
+        QCOMPARE(CircularRevealClipper::path(cell.size(), fraction).contains(point), covered);
+    }
+
+    void coverPaintsItsClosedLookOnlyOutsideTheHole() {
+        StepCover cover;
+        cover.setSize(cell.size());
+        cover.setColor(grey);
+        cover.setDateText(QStringLiteral("15.03"));
+        cover.setDateSize(10);
+        cover.setIconSize(28);
+        const auto paintAt = [&](qreal fraction) {
+            cover.setFraction(fraction);
+            QImage image(cell.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            cover.paint(&painter);
+            return image;
+        };
+        const auto whitePixels = [](const QImage& image) {
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    count += image.pixelColor(x, y).lightness() > 200 ? 1 : 0;
+            return count;
+        };
+        const QImage closed = paintAt(0);
+        QCOMPARE(closed.pixelColor(2, 2), grey);
+        QVERIFY(whitePixels(closed) > 0); // the date
+        const QImage open = paintAt(1);
+        QCOMPARE(open.pixelColor(2, 2).alpha(), 0);
+        QCOMPARE(whitePixels(open), 0);
+    }
+
+    void sweepStopsFollowTheAnimatedGradientRule() {
+        std::array<qreal, GradientSweep::maxStops> stops{};
+        for (int n = 3; n <= GradientSweep::maxStops; ++n) {
+            for (int i = 0; i <= 40; ++i) {
+                const qreal t = i / 40.0;
+                GradientSweep::sweepStops(n, t, stops);
+                const QList<qreal> expected = AnimationMath::gradientStops(n, t);
+                for (int k = 0; k < n; ++k)
+                    QVERIFY2(qFuzzyCompare(1 + stops[k], 1 + expected[k]),
+                             qPrintable(QStringLiteral("n %1 t %2 stop %3").arg(n).arg(t).arg(k)));
+            }
+        }
+    }
+
+    void sweepPlacesTheStopObjects() {
+        QList<QObject*> stops;
+        QObject owner;
+        for (int i = 0; i < GradientSweep::maxStops; ++i) {
+            auto* stop = new QObject(&owner);
+            stop->setProperty("position", -1.0);
+            stops.append(stop);
+        }
+        GradientSweep sweep;
+        sweep.setStops(stops);
+        sweep.setCount(3);
+        // Still: evenly spaced, the unused stops parked at the end.
+        QCOMPARE(stops[1]->property("position").toDouble(), 0.5);
+        QCOMPARE(stops[4]->property("position").toDouble(), 1.0);
+        sweep.setAnimated(true);
+        sweep.setT(0.25);
+        QCOMPARE(stops[1]->property("position").toDouble(), 0.25);
+        QCOMPARE(stops[2]->property("position").toDouble(), 1.0);
+    }
+};
+
+QTEST_MAIN(TestCardPainting)
+#include "tst_cardpainting.moc"

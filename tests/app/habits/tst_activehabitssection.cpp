@@ -1,0 +1,202 @@
+// The active habits section's wiring: created habits, "new habit" links, the home-screen list,
+// the header panels, the unreadable-data notice and the end of the new-habit flow.
+#include "habits/activehabitssection.h"
+#include "habitsfixture.h"
+#include "habits/newhabitflow.h"
+#include "recordinglogger.h"
+
+#include <QJSEngine>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace habitstest;
+
+namespace {
+
+// Keeps the callback the section registers, so the test can play the system's link.
+class FakeLinksHandler final : public LinksHandler {
+public:
+    void init(std::function<void(std::optional<QString>)> onNewHabit) override {
+        callback = std::move(onNewHabit);
+    }
+    std::function<void(std::optional<QString>)> callback;
+};
+
+// Keeps what the section hands the native side and counts nothing but its refresh requests.
+class FakeFgChannel final : public FgChannel {
+public:
+    void init(std::function<qint64()> handle, std::function<QList<Habit>()> habits,
+              std::function<void(qint64, bool)> tracker) override {
+        backgroundHandle = std::move(handle);
+        activeHabits = std::move(habits);
+        stepTracker = std::move(tracker);
+    }
+    void updateHabitsListWidgets() override { refreshes.append(QStringLiteral("refresh")); }
+
+    std::function<qint64()> backgroundHandle;
+    std::function<QList<Habit>()> activeHabits;
+    std::function<void(qint64, bool)> stepTracker;
+    QStringList refreshes;
+};
+
+// A store in memory that claims a folder, so that unreadable data is kept in a side file there.
+class MemoryStorageInFolder final : public Storage {
+public:
+    explicit MemoryStorageInFolder(QString folder)
+        : m_folder(std::move(folder)) {}
+    std::optional<StorageValue> get(const QString& key) const override { return m_map.get(key); }
+    void remove(const QString& key) override { m_map.remove(key); }
+    QStringList keys() const override { return m_map.keys(); }
+    std::optional<QString> folder() const override { return m_folder; }
+
+protected:
+    void put(const QString& key, const StorageValue& value) override { m_map.setValue(key, value); }
+
+private:
+    StorageMap m_map;
+    QString m_folder;
+};
+
+} // namespace
+
+class TestActiveHabitsSection : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        RecordingLogger::install();
+        freezeClock();
+    }
+
+    void aCreatedHabitIsAnnounced() {
+        StateFixture f({habit(1)});
+        ActiveHabitsSection section(f.state.get(), f.analytics, nullptr, nullptr);
+        QSignalSpy created(&section, &ActiveHabitsSection::habitCreated);
+        f.state->addHabit(habit(9));
+        QCOMPARE(created.size(), 1);
+        QCOMPARE(created.at(0).at(0).toLongLong(), qint64(9));
+        QCOMPARE(created.at(0).at(1).toString(), QStringLiteral("Habit created"));
+    }
+
+    void aLinkOpensTheEditor_data() {
+        QTest::addColumn<QVariant>("name");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("named") << QVariant(QStringLiteral("Read a book")) << "Read a book";
+        QTest::newRow("without a name") << QVariant() << "null";
+    }
+    void aLinkOpensTheEditor() {
+        QFETCH(QVariant, name);
+        QFETCH(QString, logged);
+        StateFixture f({});
+        auto links = std::make_shared<FakeLinksHandler>();
+        ActiveHabitsSection section(f.state.get(), f.analytics, links, nullptr);
+        QSignalSpy requested(&section, &ActiveHabitsSection::newHabitRequested);
+        links->callback(name.isValid() ? std::optional<QString>(name.toString()) : std::nullopt);
+        QCOMPARE(f.analytics->events,
+                 (QList<AnalyticsRecorder::Event>{
+                     {QStringLiteral("linkNewHabit"), {{QStringLiteral("newHabitName"), logged}}}}));
+        QCOMPARE(requested.size(), 1);
+        const QVariant passed = requested.at(0).at(0);
+        if (name.isValid())
+            QCOMPARE(passed.toString(), name.toString());
+        else
+            QVERIFY(passed.isNull());
+    }
+
+    void aLinkAfterTheSectionHasGoneDoesNothing() {
+        StateFixture f({});
+        auto links = std::make_shared<FakeLinksHandler>();
+        {
+            ActiveHabitsSection section(f.state.get(), f.analytics, links, nullptr);
+        }
+        links->callback(QStringLiteral("Late"));
+        QVERIFY(f.analytics->events.isEmpty());
+    }
+
+    void theHomeScreenListFollowsTheHabits() {
+        StateFixture f({habit(1), habit(2, true)});
+        auto channel = std::make_shared<FakeFgChannel>();
+        ActiveHabitsSection section(f.state.get(), f.analytics, nullptr, channel);
+        // One refresh at once, then one after every save of the list.
+        QCOMPARE(channel->refreshes.size(), 1);
+        QCOMPARE(ids(channel->activeHabits()), QList<qint64>{1});
+        f.state->updateHabit(f.find(1).copy({.name = QStringLiteral("Renamed")}));
+        QCOMPARE(channel->refreshes.size(), 2);
+
+        // Today's step of habit 1 (started ten days ago, steps 0..9 open) is step 10.
+        channel->stepTracker(1, true);
+        QVERIFY(ProgressX::isStepOpen(f.find(1), 10));
+        channel->stepTracker(1, true);
+        QVERIFY(ProgressX::isStepOpen(f.find(1), 10));
+    }
+
+    void headerPanels() {
+        StateFixture f({});
+        ActiveHabitsSection section(f.state.get(), f.analytics, nullptr, nullptr);
+        QSignalSpy changed(&section, &ActiveHabitsSection::headerChanged);
+        // A first start announces the version.
+        QVERIFY(section.showWhatsNew());
+        QVERIFY(!section.showUpdateAvailable());
+        f.state->onWhatsNewClosed();
+        QVERIFY(!section.showWhatsNew());
+        f.state->debugShowUpdateAvailable();
+        QVERIFY(section.showUpdateAvailable());
+        QVERIFY(!section.showWhatsNew());
+        QVERIFY(!changed.isEmpty());
+    }
+
+    void theUnreadableDataNoticeNamesWhereTheDataIs() {
+        QTemporaryDir folder;
+        StateFixture f({}, std::make_shared<NotificationChannelStub>(),
+                       std::make_shared<MemoryStorageInFolder>(folder.path()));
+        f.storage->setString(StorageKeys::habits, QStringLiteral("{not a list"));
+        f.state->onDumpRestored();
+        ActiveHabitsSection section(f.state.get(), f.analytics, nullptr, nullptr);
+        QVERIFY(section.hasUnreadableDataNotice());
+        const QString message = section.unreadableDataMessage();
+        QVERIFY2(message.contains(QStringLiteral("habits could not be read")), qPrintable(message));
+        QVERIFY2(message.contains(folder.path()), qPrintable(message));
+
+        QSignalSpy changed(&section, &ActiveHabitsSection::unreadableDataNoticeChanged);
+        section.unreadableDataNoticeShown();
+        QVERIFY(!section.hasUnreadableDataNotice());
+        QCOMPARE(changed.size(), 1);
+    }
+
+    void theNewHabitFlowAppliesTheEditorsAnswer_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QList<qint64>>("habits");
+        QTest::addColumn<int>("futureHabits");
+        QTest::addColumn<QStringList>("actions");
+        QTest::newRow("saved") << "saved" << QList<qint64>{9, 1} << 0 << QStringList{"created"};
+        QTest::newRow("planned") << "planned" << QList<qint64>{1} << 1 << QStringList{};
+        QTest::newRow("left without saving") << "" << QList<qint64>{1} << 0 << QStringList{};
+    }
+    void theNewHabitFlowAppliesTheEditorsAnswer() {
+        QFETCH(QString, kind);
+        QFETCH(QList<qint64>, habits);
+        QFETCH(int, futureHabits);
+        QFETCH(QStringList, actions);
+        StateFixture f({habit(1)});
+        NewHabitFlow flow(f.state.get(), f.analytics);
+        QJSEngine engine;
+        QJSValue result(QJSValue::NullValue);
+        if (!kind.isEmpty()) {
+            result = engine.newObject();
+            result.setProperty(QStringLiteral("kind"), kind);
+            result.setProperty(QStringLiteral("habit"), engine.toScriptValue(habit(9)));
+            result.setProperty(QStringLiteral("futureHabit"),
+                               engine.toScriptValue(FutureHabit(3, QStringLiteral("Later"))));
+        }
+        flow.applyResult(result);
+        QCOMPARE(ids(f.state->habitsToShow()), habits);
+        QCOMPARE(f.state->futureHabits().size(), futureHabits);
+        QCOMPARE(f.habitActions(), actions);
+        if (kind == QLatin1String("saved"))
+            QVERIFY(f.state->isHabitExpanded(9));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestActiveHabitsSection)
+#include "tst_activehabitssection.moc"

@@ -1,0 +1,259 @@
+// What a habit list does with the actions its cards report: state changes, analytics, messages
+// with undo, highlights.
+#include "entity/habitchangedtype.h"
+#include "habitsfixture.h"
+#include "habits/habitslistcontroller.h"
+#include "habits/habitslistmodel.h"
+#include "recordinglogger.h"
+
+#include <QJSEngine>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace habitstest;
+
+namespace {
+
+struct Message {
+    QString text;
+    QString action;
+    int token = 0;
+};
+
+Message lastMessage(const QSignalSpy& spy) {
+    const QList<QVariant> args = spy.constLast();
+    return {args.at(0).toString(), args.at(1).toString(), args.at(2).toInt()};
+}
+
+QList<qint64> highlighted(const QSignalSpy& spy) {
+    QList<qint64> result;
+    for (const QList<QVariant>& args : spy)
+        result.append(args.at(0).toLongLong());
+    return result;
+}
+
+QList<qint64> shownIds(const TheState& state) {
+    QList<qint64> result;
+    for (const Habit& h : state.habitsToShow())
+        if (!h.isDeleted())
+            result.append(h.id());
+    return result;
+}
+
+} // namespace
+
+class TestHabitsListController : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<StateFixture> f;
+    std::unique_ptr<HabitsListController> controller;
+    std::unique_ptr<QSignalSpy> messages;
+    std::unique_ptr<QSignalSpy> highlights;
+
+    void start(const QList<Habit>& habits) {
+        f = std::make_unique<StateFixture>(habits);
+        controller = std::make_unique<HabitsListController>(f->state.get(), f->analytics);
+        messages = std::make_unique<QSignalSpy>(controller.get(),
+                                                &HabitsListController::messageRequested);
+        highlights = std::make_unique<QSignalSpy>(controller.get(),
+                                                  &HabitsListController::highlightRequested);
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        RecordingLogger::install();
+        freezeClock();
+    }
+
+    void init() { start({habit(1), habit(2), habit(3)}); }
+
+    void change_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("highlightOnChange");
+        QTest::addColumn<QString>("undoAction");
+        QTest::addColumn<bool>("highlightOnUndo");
+        QTest::newRow("edited") << int(HabitChangedType::EDITED) << "edited" << "Habit edited"
+                                << true << "undo_edited" << false;
+        QTest::newRow("reset") << int(HabitChangedType::RESET) << "reset" << "Habit reset" << false
+                               << "undo_reset" << false;
+        QTest::newRow("archived") << int(HabitChangedType::ARCHIVED) << "archived"
+                                  << "Habit archived" << false << "undo_archived" << true;
+        QTest::newRow("unarchived") << int(HabitChangedType::UNARCHIVED) << "unarchived" << ""
+                                    << false << "" << false;
+        QTest::newRow("step clicked") << int(HabitChangedType::UPDATE_PROGRESS)
+                                      << "update_progress" << "" << false << "" << false;
+    }
+    void change() {
+        QFETCH(int, type);
+        QFETCH(QString, action);
+        QFETCH(QString, message);
+        QFETCH(bool, highlightOnChange);
+        QFETCH(QString, undoAction);
+        QFETCH(bool, highlightOnUndo);
+
+        const Habit before = f->find(2);
+        const Habit after = before.copy({.name = QStringLiteral("Changed"), .archived = true});
+        controller->changeHabit(before, after, type);
+        QCOMPARE(f->find(2), after);
+        QCOMPARE(f->habitActions(), QStringList{action});
+        QCOMPARE(highlighted(*highlights), highlightOnChange ? QList<qint64>{2} : QList<qint64>{});
+        if (message.isEmpty()) {
+            QVERIFY(messages->isEmpty());
+            return;
+        }
+        const Message shown = lastMessage(*messages);
+        QCOMPARE(shown.text, message);
+        QCOMPARE(shown.action, QStringLiteral("Undo"));
+
+        highlights->clear();
+        controller->undo(shown.token);
+        // The habit exactly as the card held it, not a copy made from the changed one.
+        QCOMPARE(f->find(2), before);
+        QCOMPARE(f->habitActions(), (QStringList{action, undoAction}));
+        QCOMPARE(highlighted(*highlights), highlightOnUndo ? QList<qint64>{2} : QList<qint64>{});
+        // An undo runs once.
+        controller->undo(shown.token);
+        QCOMPARE(f->habitActions(), (QStringList{action, undoAction}));
+    }
+
+    void aChangeTheRemindersRefuseIsNotAnnounced() {
+        const Habit withReminder = habit(4, false, {}, {HabitReminderDaily(1, Time(8, 0))});
+        f = std::make_unique<StateFixture>(QList<Habit>{withReminder},
+                                           std::make_shared<FailingChannel>());
+        controller = std::make_unique<HabitsListController>(f->state.get(), f->analytics);
+        QSignalSpy messages(controller.get(), &HabitsListController::messageRequested);
+        QSignalSpy highlights(controller.get(), &HabitsListController::highlightRequested);
+
+        const Habit edited = withReminder.copy({.name = QStringLiteral("Edited")});
+        controller->changeHabit(withReminder, edited, int(HabitChangedType::EDITED));
+        QCOMPARE(f->find(4), withReminder);
+        QVERIFY(f->habitActions().isEmpty());
+        QVERIFY(messages.isEmpty());
+        QVERIFY(highlights.isEmpty());
+    }
+
+    void anUnknownChangeKindChangesNothing() {
+        const Habit before = f->find(1);
+        controller->changeHabit(before, before.makeArchived(), 17);
+        QCOMPARE(f->find(1), before);
+        QVERIFY(f->habitActions().isEmpty());
+    }
+
+    void deleteAnswer_data() {
+        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<bool>("deletes");
+        QTest::newRow("yes") << QVariant(true) << true;
+        QTest::newRow("no") << QVariant(false) << false;
+        QTest::newRow("dismissed") << QVariant() << false;
+        QTest::newRow("a text that reads true") << QVariant(QStringLiteral("true")) << false;
+        QTest::newRow("a number") << QVariant(1) << false;
+    }
+    void deleteAnswer() {
+        QFETCH(QVariant, answer);
+        QFETCH(bool, deletes);
+        controller->answerDelete(f->find(2), answer);
+        QCOMPARE(f->find(2).isDeleted(), deletes);
+        QCOMPARE(f->habitActions(), deletes ? QStringList{QStringLiteral("removed")} : QStringList{});
+        QCOMPARE(messages->isEmpty(), !deletes);
+    }
+
+    void anUndoneDeleteComesBackAtItsPlaceHighlighted() {
+        const Habit second = f->find(2);
+        controller->answerDelete(second, true);
+        const Message shown = lastMessage(*messages);
+        QCOMPARE(shown.text, QStringLiteral("Habit deleted"));
+        QCOMPARE(shown.action, QStringLiteral("Undo"));
+        // The list has let the card shrink away and dropped the deleted habit.
+        f->state->clearPrevHabits();
+        QCOMPARE(shownIds(*f->state), (QList<qint64>{1, 3}));
+
+        controller->undo(shown.token);
+        QCOMPARE(shownIds(*f->state), (QList<qint64>{1, 2, 3}));
+        QCOMPARE(f->find(2), second);
+        QCOMPARE(highlighted(*highlights), QList<qint64>{2});
+        QCOMPARE(f->habitActions(), (QStringList{"removed", "restored"}));
+    }
+
+    void onlyTheLastOfTwoQuickDeletesCanBeUndone() {
+        controller->answerDelete(f->find(1), true);
+        const int first = lastMessage(*messages).token;
+        controller->answerDelete(f->find(3), true);
+        const int second = lastMessage(*messages).token;
+
+        controller->undo(first);
+        QVERIFY(f->find(1).isDeleted());
+        QVERIFY(highlights->isEmpty());
+        controller->undo(second);
+        QVERIFY(!f->find(3).isDeleted());
+        QVERIFY(f->find(1).isDeleted());
+        QCOMPARE(f->habitActions(), (QStringList{"removed", "removed", "restored"}));
+    }
+
+    void aPlanForLaterTakesTheHabitOutAndItsUndoPutsItBack() {
+        const Habit second = f->find(2);
+        const FutureHabit later(7, QStringLiteral("Habit 2"));
+        controller->planForFuture(second, later);
+        QVERIFY(f->find(2).isDeleted());
+        QCOMPARE(f->state->futureHabits(), QList<FutureHabit>{later});
+        const Message shown = lastMessage(*messages);
+        QCOMPARE(shown.text, QStringLiteral("Habit is planned for future"));
+        f->state->clearPrevHabits();
+
+        controller->undo(shown.token);
+        QCOMPARE(shownIds(*f->state), (QList<qint64>{1, 2, 3}));
+        QVERIFY(f->state->futureHabits().constFirst().isDeleted());
+        QCOMPARE(highlighted(*highlights), QList<qint64>{2});
+        QCOMPARE(f->habitActions(), (QStringList{"planned_for_future", "undo_planned_for_future"}));
+    }
+
+    void editResult_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("actions");
+        QTest::newRow("saved") << "saved" << QStringList{"edited"};
+        QTest::newRow("planned") << "planned" << QStringList{"planned_for_future"};
+        QTest::newRow("left without saving") << "" << QStringList{};
+        QTest::newRow("saved without a habit") << "saved-empty" << QStringList{};
+    }
+    void editResult() {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, actions);
+        QJSEngine engine;
+        const Habit before = f->find(2);
+        const Habit edited = before.copy({.name = QStringLiteral("Edited")});
+        QJSValue result(QJSValue::NullValue);
+        if (kind == QLatin1String("saved")) {
+            result = engine.newObject();
+            result.setProperty(QStringLiteral("kind"), QStringLiteral("saved"));
+            result.setProperty(QStringLiteral("habit"), engine.toScriptValue(edited));
+        } else if (kind == QLatin1String("planned")) {
+            result = engine.newObject();
+            result.setProperty(QStringLiteral("kind"), QStringLiteral("planned"));
+            result.setProperty(QStringLiteral("futureHabit"),
+                               engine.toScriptValue(FutureHabit(5, QStringLiteral("Later"))));
+        } else if (kind == QLatin1String("saved-empty")) {
+            result = engine.newObject();
+            result.setProperty(QStringLiteral("kind"), QStringLiteral("saved"));
+        }
+        controller->applyEditResult(before, result);
+        QCOMPARE(f->habitActions(), actions);
+        if (kind == QLatin1String("saved"))
+            QCOMPARE(f->find(2), edited);
+        else if (kind == QLatin1String("planned"))
+            QVERIFY(f->find(2).isDeleted());
+        else
+            QCOMPARE(f->find(2), before);
+    }
+
+    void expandingLogsBothWays() {
+        controller->toggleExpanded(3);
+        QVERIFY(f->state->isHabitExpanded(3));
+        controller->toggleExpanded(3);
+        QVERIFY(!f->state->isHabitExpanded(3));
+        QCOMPARE(f->habitActions(), (QStringList{"expanded", "expanded"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHabitsListController)
+#include "tst_habitslistcontroller.moc"

@@ -1,0 +1,391 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import TopWork
+import TopWork.Testing
+
+Item {
+    id: root
+    width: 480
+    height: 800
+
+    Component {
+        id: cardComponent
+        HabitCard {
+            width: root.width
+            expandDuration: 0
+        }
+    }
+
+    Component {
+        id: sliderComponent
+        HabitsDensitySlider {
+            width: root.width
+        }
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    // Animates a card's list animation as the list does after each change.
+    Component {
+        id: listAnimationComponent
+        NumberAnimation {
+            property: "listAnimation"
+            from: 0
+            to: 1
+            duration: Theme.listAnimationDuration
+        }
+    }
+
+    TestCase {
+        id: test
+        name: "HabitCard"
+        when: windowShown
+
+        function init() {
+            TestClock.freezeAt(2023, 3, 15);
+        }
+
+        function cleanup() {
+            TestClock.release();
+        }
+
+        function habit(fields) {
+            return TestData.habit(fields ?? {});
+        }
+
+        function makeCard(fields, properties) {
+            const card = createTemporaryObject(cardComponent, root,
+                                               Object.assign({ habit: habit(fields) }, properties ?? {}));
+            verify(card);
+            settle();
+            return card;
+        }
+
+        // Lets columns and rows lay out the latest change, as they do before each frame.
+        function settle() {
+            wait(20);
+        }
+
+        function spy(target, signalName) {
+            return createTemporaryObject(spyComponent, root, { target: target, signalName: signalName });
+        }
+
+        function child(card, name) {
+            const found = findChild(card, name);
+            verify(found, "no view named " + name);
+            return found;
+        }
+
+        // Shown: built, visible and taller than nothing (transitions shrink views to zero height).
+        function shown(view) {
+            settle();
+            let item = view;
+            while (item) {
+                if (!item.visible || item.height <= 0 || item.opacity <= 0)
+                    return false;
+                item = item.parent;
+            }
+            return true;
+        }
+
+        function test_nameSizeByLength_data() {
+            return [
+                { tag: "31", length: 31, size: 27 },
+                { tag: "32", length: 32, size: 24 },
+                { tag: "63", length: 63, size: 24 },
+                { tag: "64", length: 64, size: 22 }
+            ];
+        }
+
+        function test_nameSizeByLength(data) {
+            const card = makeCard({ name: "n".repeat(data.length) });
+            compare(child(card, "habitName_7").font.pixelSize, data.size);
+        }
+
+        function test_densityHalfway() {
+            const card = makeCard({}, { sizes: HabitCards.sizes(0.5) });
+            compare(card.sizes.stepHeight, 49);
+            compare(card.sizes.nameSizes, [23.5, 21, 19]);
+            compare(child(card, "steps_animation_child_7_0").height, 49);
+            // Type sizes are whole pixels.
+            compare(child(card, "habitName_7").font.pixelSize, 24);
+        }
+
+        function test_densitySliderKeepsTheValueAndRedrawsThePreview() {
+            const kept = App.state.habitsDensityFraction;
+            const control = createTemporaryObject(sliderComponent, root);
+            const slider = child(control, "habits_density_slider");
+            const preview = child(control, "demo_habit");
+            verify(preview.expanded);
+            verify(!preview.interactive);
+            compare(preview.habit.name, DemoHabits.habits()[1].name);
+            // The far left of the groove is the densest card.
+            mouseClick(slider, 1, slider.height / 2);
+            tryCompare(App.state, "habitsDensityFraction", 0, 2000);
+            compare(control.value, 0);
+            compare(preview.sizes.stepHeight, 40);
+            mouseClick(slider, slider.width - 1, slider.height / 2);
+            tryCompare(App.state, "habitsDensityFraction", 1, 2000);
+            compare(preview.sizes.stepHeight, 58);
+            App.state.setHabitsDensityFraction(kept);
+        }
+
+        function test_rowsShown_data() {
+            return [
+                { tag: "8 steps, first week", steps: 8, daysAgo: 0, expanded: false, rows: [true, false] },
+                { tag: "8 steps, step 7", steps: 8, daysAgo: 7, expanded: false, rows: [false, true] },
+                { tag: "8 steps, past the last", steps: 8, daysAgo: 30, expanded: false, rows: [false, true] },
+                { tag: "8 steps, expanded", steps: 8, daysAgo: 0, expanded: true, rows: [true, true] },
+                { tag: "21 steps, collapsed", steps: 21, daysAgo: 9, expanded: false, rows: [false, true, false] }
+            ];
+        }
+
+        function test_rowsShown(data) {
+            const card = makeCard({ stepsCount: data.steps, startDaysAgo: data.daysAgo },
+                                  { expanded: data.expanded });
+            for (let r = 0; r < data.rows.length; ++r)
+                compare(shown(child(card, "steps_animation_child_7_" + r)), data.rows[r], "row " + r);
+            verify(!findChild(card, "steps_animation_7_" + data.rows.length));
+        }
+
+        function test_rowsOpenOverTheExpandDuration() {
+            const card = makeCard({ stepsCount: 14 }, { expandDuration: 300 });
+            const second = child(card, "steps_animation_7_1");
+            compare(second.height, 0);
+            card.expanded = true;
+            wait(100);
+            verify(second.height > 0 && second.height < card.sizes.stepHeight, "height " + second.height);
+            tryCompare(second, "height", card.sizes.stepHeight, 1000);
+        }
+
+        function test_expandThenCollapse() {
+            // Today's step 9 is in the middle row.
+            const card = makeCard({ startDaysAgo: 9, motivation: "Cinema" }, { expandDuration: 200 });
+            const parts = ["edit_habit_7", "delete_habit_7", "habit_period_7", "archive_habit_7",
+                           "habitMotivation_7", "show_all_dates_7", "steps_animation_child_7_0",
+                           "steps_animation_child_7_2"];
+            const allShown = want => parts.every(name => {
+                const view = findChild(card, name);
+                return (view !== null && shown(view)) === want;
+            });
+            verify(allShown(false));
+            const collapsedHeight = card.height;
+            card.expanded = true;
+            tryVerify(() => allShown(true), 2000);
+            verify(card.height > collapsedHeight);
+            card.expanded = false;
+            tryVerify(() => allShown(false), 2000);
+            verify(shown(child(card, "steps_animation_child_7_1")));
+            verify(shown(child(card, "habit_progress_7")));
+            tryCompare(card, "height", collapsedHeight, 2000);
+        }
+
+        function test_lastRowOfTenSteps() {
+            const card = makeCard({ stepsCount: 10, startDaysAgo: 8 });
+            for (let s = 7; s < 14; ++s) {
+                const cell = child(card, "StepWidget_7_" + s);
+                compare(child(cell, "frame").visible, s < 10, "frame of " + s);
+                compare(Qt.colorEqual(cell.color, card.background), s >= 10, "blank " + s);
+            }
+            verify(!findChild(card, "StepWidget_7_14"));
+        }
+
+        function test_progressCountsFromTheOldToTheNewWithin350ms() {
+            const before = habit({ startDaysAgo: 1, progress: [1] });
+            const after = HabitCards.stepClicked(before, 1);
+            const card = makeCard({}, { listAnimation: 1 });
+            const line = child(card, "habit_progress_7");
+            card.prevHabit = before;
+            card.habit = after;
+            card.listAnimation = 0;
+            compare(line.text, "Open <b>4.7 %</b>");
+            const seen = [];
+            line.textChanged.connect(() => seen.push(line.text));
+            const animation = createTemporaryObject(listAnimationComponent, root, { target: card });
+            animation.start();
+            tryCompare(line, "text", "Open <b>9.5 %</b>", 500);
+            verify(seen.length > 2, "only saw " + seen);
+        }
+
+        function test_maxAfterAReset() {
+            const before = habit({ startDaysAgo: 4, progress: [1, 1, 0, 1] });
+            const card = makeCard({}, { listAnimation: 0 });
+            card.prevHabit = before;
+            card.habit = HabitCards.reset(before);
+            const line = child(card, "habit_progress_7");
+            compare(line.text, "Open <b>14.2 %</b>");
+            card.listAnimation = 1;
+            compare(line.text, "Open <b>4.7 %</b> (max <b>14.2 %</b>)");
+        }
+
+        function test_expandedParts_data() {
+            return [
+                { tag: "collapsed", expanded: false, archived: false, period: {},
+                  views: { edit: false, delete: false, start: false, period: false, archive: false,
+                           dates: false } },
+                { tag: "expanded", expanded: true, archived: false, period: {},
+                  views: { edit: true, delete: true, start: true, period: true, archive: true,
+                           dates: true } },
+                { tag: "archived", expanded: true, archived: true, period: {},
+                  views: { edit: false, delete: true, start: true, period: true, unarchive: true } },
+                { tag: "without dates", expanded: true, archived: false, period: { kind: "nothing" },
+                  views: { edit: true, start: false, period: true, archive: true, dates: false } }
+            ];
+        }
+
+        function test_expandedParts(data) {
+            const card = makeCard({ archived: data.archived, period: data.period },
+                                  { expanded: data.expanded });
+            const names = { edit: "edit_habit_7", delete: "delete_habit_7", start: "habit_start_date_7",
+                            period: "habit_period_7", archive: "archive_habit_7",
+                            unarchive: "unarchive_habit_7", dates: "show_all_dates_7" };
+            for (const key in data.views) {
+                const view = findChild(card, names[key]);
+                compare(view !== null && shown(view), data.views[key], key);
+                // Short facts take one line of the card's width.
+                if (data.views[key] && view.lineCount !== undefined)
+                    compare(view.lineCount, 1, key + " lines");
+            }
+            // The archive control never shows both buttons.
+            verify(!(findChild(card, "archive_habit_7") && findChild(card, "unarchive_habit_7")));
+            verify(shown(child(card, "habit_progress_7")));
+        }
+
+        function test_formedLineComesWithTheListAnimation() {
+            const before = habit({ startDaysAgo: 1, stepsCount: 2, progress: [1] });
+            const card = makeCard({}, { expanded: true, listAnimation: 0 });
+            verify(!findChild(card, "habit_formed_7"));
+            card.prevHabit = before;
+            card.habit = HabitCards.stepClicked(before, 1);
+            card.listAnimation = 0.5;
+            const formed = child(card, "habit_formed_7");
+            compare(formed.text, "Habit formed");
+            card.listAnimation = 1;
+            verify(shown(formed));
+        }
+
+        function test_actionsReport_data() {
+            return [
+                { tag: "archive", button: "archive_habit_7", archived: false,
+                  type: HabitChangedType.ARCHIVED, archivedAfter: true },
+                { tag: "unarchive", button: "unarchive_habit_7", archived: true,
+                  type: HabitChangedType.UNARCHIVED, archivedAfter: false }
+            ];
+        }
+
+        function test_actionsReport(data) {
+            const card = makeCard({ archived: data.archived }, { expanded: true });
+            const changed = spy(card, "habitChanged");
+            mouseClick(child(card, data.button));
+            compare(changed.count, 1);
+            compare(changed.signalArguments[0][1], data.type);
+            compare(changed.signalArguments[0][0].archived, data.archivedAfter);
+            // The card does not change its habit itself.
+            compare(card.habit.archived, data.archived);
+        }
+
+        function test_buttonsAskTheList_data() {
+            return [
+                { tag: "edit", button: "edit_habit_7", signal: "editClicked" },
+                { tag: "delete", button: "delete_habit_7", signal: "deleteClicked" },
+                { tag: "expand", button: "expand_habit_7", signal: "toggleExpanded" },
+                { tag: "all dates", button: "show_all_dates_7", signal: "toggleShowAllDates" }
+            ];
+        }
+
+        function test_buttonsAskTheList(data) {
+            const card = makeCard({}, { expanded: true });
+            const asked = spy(card, data.signal);
+            mouseClick(child(card, data.button));
+            compare(asked.count, 1);
+        }
+
+        function test_resetReportsAtOnce_data() {
+            return [
+                { tag: "with a penalty", penalty: "Ten push-ups", dialog: true },
+                { tag: "without a penalty", penalty: null, dialog: false }
+            ];
+        }
+
+        function test_resetReportsAtOnce(data) {
+            const card = makeCard({ startDaysAgo: 4, progress: [1, 1, 0, 1], penalty: data.penalty },
+                                  { expanded: true });
+            const changed = spy(card, "habitChanged");
+            mouseClick(child(card, "habit_reset_7"));
+            compare(changed.count, 1);
+            compare(changed.signalArguments[0][1], HabitChangedType.RESET);
+            compare(changed.signalArguments[0][0].progress, [1]);
+            const dialog = findChild(card.Overlay.overlay, "reset_penalty_dialog");
+            compare(dialog !== null, data.dialog);
+            if (!data.dialog)
+                return;
+            tryCompare(dialog, "opened", true);
+            compare(dialog.title, "Reset habit");
+            compare(child(dialog, "dialog_message").text, L10n.resetMessage(data.penalty));
+            compare(L10n.resetMessage(data.penalty),
+                    "You reset the habit and your penalty is Ten push-ups. It will be on your conscience.");
+            const ok = child(dialog.footer, "positiveButton");
+            compare(ok.text, "Do penalty");
+            mouseClick(ok);
+            tryVerify(() => !findChild(card.Overlay.overlay, "reset_penalty_dialog"));
+            compare(changed.count, 1);
+        }
+
+        function test_resetButtonOnlyWhileOffered() {
+            const card = makeCard({ startDaysAgo: 3, progress: [1, 1, 1] }, { expanded: true });
+            verify(!findChild(card, "habit_reset_7"));
+        }
+
+        function test_showAllDatesButtonColour() {
+            const card = makeCard({}, { expanded: true, showAllDates: false });
+            const button = child(card, "show_all_dates_7");
+            verify(Qt.colorEqual(button.color, card.grey));
+            card.showAllDates = true;
+            verify(Qt.colorEqual(button.color, HabitCards.startColor(card.habit)));
+        }
+
+        function test_cardShrinksAwayWhenItLeavesTheList() {
+            const before = habit({});
+            // The active list's filter: an archived habit leaves it.
+            const card = makeCard({}, { itemAnimation: 0, isVisible: h => !h.archived });
+            card.prevHabit = before;
+            card.habit = HabitCards.archived(before);
+            settle();
+            verify(card.height > 0);
+            card.itemAnimation = 1;
+            tryCompare(card, "height", 0);
+        }
+
+        function test_readOnlyCardStandsAtTheEnd() {
+            const before = habit({ startDaysAgo: 1, progress: [1] });
+            const card = makeCard({ startDaysAgo: 1, progress: [1, 1], motivation: "Cinema" },
+                                  { interactive: false, expanded: true, listAnimation: 0,
+                                    itemAnimation: 0, prevHabit: before, expandDuration: 500 });
+            compare(child(card, "habit_progress_7").text, "Open <b>9.5 %</b>");
+            verify(shown(child(card, "habitMotivation_7")));
+            verify(!child(card, "edit_habit_7").enabled);
+            verify(!child(card, "habit_step_7_1").enabled);
+            verify(!findChild(card, "reveal_cover"));
+            const changed = spy(card, "habitChanged");
+            mouseClick(child(card, "habit_step_7_1"));
+            compare(changed.count, 0);
+        }
+
+        function test_backgroundHintOnceForAFormedHabit() {
+            HabitCards.backgroundHintShown = false;
+            const card = makeCard({ startDaysAgo: 1, stepsCount: 2, progress: [1, 1] });
+            const tip = findChild(card, "tooltip");
+            verify(tip);
+            verify(!tip.visible);
+            tryCompare(tip, "visible", true, 3000);
+            compare(tip.text, "Background animation can be disabled in settings");
+            verify(HabitCards.backgroundHintShown);
+            const second = makeCard({ id: 8, startDaysAgo: 1, stepsCount: 2, progress: [1, 1] });
+            verify(!findChild(second, "tooltip"));
+        }
+    }
+}

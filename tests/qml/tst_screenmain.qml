@@ -1,0 +1,384 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import TopWork
+import TopWork.Testing
+
+Item {
+    id: root
+    width: 480
+    height: 800
+
+    Component {
+        id: shellComponent
+        AppShell {
+            anchors.fill: parent
+            showWelcomeOnStart: false
+        }
+    }
+
+    // Records what the opened route saw of the state at the moment it was asked to open.
+    Connections {
+        id: opening
+        property var headerAtOpen: "not opened"
+        target: Navigation
+        function onPushRequested() {
+            opening.headerAtOpen = App.state.headerMessage ?? null;
+        }
+    }
+
+    TestCase {
+        id: test
+        name: "ScreenMain"
+        when: windowShown
+
+        property AppShell shell: null
+
+        function screen() {
+            return test.shell.stack.currentItem;
+        }
+
+        function mainScreen() {
+            tryVerify(() => test.shell.stack.depth === 1 && !test.shell.stack.busy
+                      && screen().objectName === "screen_main");
+            return screen();
+        }
+
+        function item(name) {
+            const found = findChild(screen(), name);
+            verify(found, "no view named " + name);
+            return found;
+        }
+
+        function selectSection(index) {
+            mouseClick(item("bottom_item_" + index));
+            tryCompare(screen(), "selectedIndex", index);
+        }
+
+        function init() {
+            test.shell = createTemporaryObject(shellComponent, root);
+            mainScreen();
+            test.shell.stack.forceActiveFocus();
+            TestPlatform.clear();
+            TestLog.clear();
+            opening.headerAtOpen = "not opened";
+        }
+
+        function cleanup() {
+            TestClock.release();
+        }
+
+        function test_bottomBarTap_data() {
+            return [
+                { tag: "Top Work", entry: "bottom_item_0", index: "q_0",
+                  content: "ScreenActiveHabitsContent", selected: 0,
+                  section: "section_active_habits" },
+                { tag: "Plans", entry: "bottom_item_1", index: "q_1",
+                  content: "ScreenFutureHabitsContent", selected: 1, section: "section_plans" },
+                { tag: "Statistic", entry: "bottom_item_2", index: "q_2",
+                  content: "ScreenStatisticContent", selected: 2, section: "section_statistic" },
+                // With the stories flag off "More" follows the three sections.
+                { tag: "More", entry: "bottom_item_more", index: "q_3", content: "null",
+                  selected: 0, section: "section_active_habits" }
+            ];
+        }
+
+        function test_bottomBarTap(data) {
+            // The entry is on screen at full height, along the window's bottom edge.
+            const entry = item(data.entry);
+            compare(entry.height, 56);
+            compare(entry.mapToItem(root, 0, entry.height).y, root.height);
+            mouseClick(entry);
+            compare(TestPlatform.events("bottom_menu"),
+                    [{ action: "select", index: data.index, content: data.content }]);
+            compare(screen().selectedIndex, data.selected);
+            verify(item(data.section).visible);
+            compare(item("more_menu").visible, data.content === "null");
+        }
+
+        function test_secondTapOnSelectedEntryOnlyLogs() {
+            selectSection(2);
+            mouseClick(item("bottom_item_2"));
+            compare(screen().selectedIndex, 2);
+            const tap = { action: "select", index: "q_2", content: "ScreenStatisticContent" };
+            compare(TestPlatform.events("bottom_menu"), [tap, tap]);
+        }
+
+        function test_moreMenuOpensAtBottomRight() {
+            mouseClick(item("bottom_item_more"));
+            const menu = item("more_menu");
+            tryCompare(menu, "opened", true);
+            const corner = menu.contentItem.mapToItem(root, menu.contentItem.width,
+                                                      menu.contentItem.height);
+            fuzzyCompare(corner.x + menu.rightPadding, root.width, 1);
+            fuzzyCompare(corner.y + menu.bottomPadding, root.height, 1);
+            const keys = ["archive", "news", "sorting", "settings", "about"];
+            const ys = keys.map(key => item(key).mapToItem(root, 0, 0).y);
+            for (let i = 1; i < ys.length; ++i)
+                verify(ys[i] > ys[i - 1], keys[i] + " comes after " + keys[i - 1]);
+            keys.forEach(key => compare(item(key).height, 48));
+        }
+
+        function test_backKeys_data() {
+            return [
+                { tag: "Escape", press: () => keyClick(Qt.Key_Escape) },
+                { tag: "Back key", press: () => keyClick(Qt.Key_Back) },
+                { tag: "mouse back button",
+                  press: () => mouseClick(test.shell, 100, 300, Qt.BackButton) }
+            ];
+        }
+
+        function test_backKeys(data) {
+            selectSection(2);
+            TestPlatform.clear();
+            data.press();
+            tryCompare(screen(), "selectedIndex", 0);
+            compare(TestPlatform.events("bottom_menu"), [{ action: "back" }]);
+            compare(Navigation.depth, 1);
+            // On the first section the action is passed on: nothing changes here.
+            data.press();
+            compare(screen().selectedIndex, 0);
+            compare(TestPlatform.events("bottom_menu"), [{ action: "back" }]);
+            compare(screen().objectName, "screen_main");
+        }
+
+        function test_backClosesAnOpenedScreen_data() {
+            return [
+                { tag: "Escape", press: () => keyClick(Qt.Key_Escape) },
+                { tag: "title bar", press: () => mouseClick(item("back_button")) }
+            ];
+        }
+
+        function test_backClosesAnOpenedScreen(data) {
+            Navigation.open("/archive");
+            tryVerify(() => !test.shell.stack.busy && test.shell.stack.depth === 2);
+            test.shell.stack.forceActiveFocus();
+            data.press();
+            mainScreen();
+            compare(Navigation.currentRoute, "/");
+            compare(TestPlatform.screenViews, ["/archive", "/"]);
+            compare(TestPlatform.events("bottom_menu"), []);
+        }
+
+        function test_everyRouteOpens_data() {
+            return ["/active_habits", "/about", "/settings", "/archive", "/news",
+                    "/future_habits", "/reordering", "/feedback", "/statistic",
+                    "/dump_instruction", "/debug", "/stories_list", "/create_story"]
+                .map(route => ({ tag: route, route: route }));
+        }
+
+        function test_everyRouteOpens(data) {
+            verify(Navigation.open(data.route));
+            tryVerify(() => !test.shell.stack.busy && test.shell.stack.depth === 2);
+            compare(Navigation.currentRoute, data.route);
+            verify(screen().objectName !== "screen_main");
+        }
+
+        function test_unknownRouteOpensNothing() {
+            let error = null;
+            try {
+                Navigation.open("/nowhere");
+            } catch (e) {
+                error = e;
+            }
+            verify(error, "an unknown route is an error");
+            compare(Navigation.depth, 1);
+            verify(TestLog.lines().some(line => line.includes("/nowhere")), TestLog.lines());
+        }
+
+        function test_toggleDarkTwiceReturnsToTheFirstTheme() {
+            const first = AppTheme.dark;
+            mouseClick(item("night_mode"));
+            compare(AppTheme.dark, !first);
+            compare(App.state.getIsDark(), !first);
+            mouseClick(item("night_mode"));
+            compare(AppTheme.dark, first);
+            compare(App.state.getIsDark(), first);
+            compare(TestPlatform.events("toggleDarkTheme"),
+                    [{ makeDark: "q_" + !first }, { makeDark: "q_" + first }]);
+        }
+
+        function test_colorSchemeFollowsTheStoredIndex() {
+            AppTheme.setColorSchemeIndex(2);
+            compare(App.state.getColorSchemeIndex(), 2);
+            verify(Qt.colorEqual(AppTheme.primary, "#4CAF50"));
+            AppTheme.setColorSchemeIndex(0);
+            verify(Qt.colorEqual(AppTheme.primary, "#FF5722"));
+            compare(TestPlatform.events("setColorSchemeIndex"),
+                    [{ colorSchemeIndex: "q_2" }, { colorSchemeIndex: "q_0" }]);
+        }
+
+        function test_newsClearsTheWhatsNewHeaderBeforeItOpens() {
+            App.state.debugShowWhatsNew();
+            verify(App.state.headerMessage !== undefined && App.state.headerMessage !== null);
+            mouseClick(item("bottom_item_more"));
+            tryCompare(item("more_menu"), "opened", true);
+            mouseClick(item("news"));
+            tryCompare(Navigation, "currentRoute", "/news");
+            compare(opening.headerAtOpen, null);
+        }
+
+        function test_menuEntryOpensItsScreen_data() {
+            return [
+                { tag: "archive", route: "/archive" },
+                { tag: "sorting", route: "/reordering" },
+                { tag: "settings", route: "/settings" },
+                { tag: "about", route: "/about" }
+            ];
+        }
+
+        function test_menuEntryOpensItsScreen(data) {
+            mouseClick(item("bottom_item_more"));
+            tryCompare(item("more_menu"), "opened", true);
+            mouseClick(item(data.tag));
+            tryCompare(Navigation, "currentRoute", data.route);
+        }
+
+        function test_saveHabitRefused_data() {
+            return [
+                { tag: "archived habit",
+                  params: () => ({ kind: "edit", habit: TestData.habit({ id: 7, name: "Run", archived: true }) }) },
+                { tag: "edit without a habit", params: () => ({ kind: "edit", habit: 7 }) },
+                { tag: "unknown kind", params: () => ({ kind: "copy" }) },
+                { tag: "no argument", params: () => undefined },
+                { tag: "name not a text", params: () => ({ kind: "new", newHabitName: 5 }) }
+            ];
+        }
+
+        function test_saveHabitRefused(data) {
+            let results = [];
+            let error = null;
+            try {
+                Navigation.openSaveHabit(data.params(), result => results.push(result));
+            } catch (e) {
+                error = e;
+            }
+            verify(error, "refusing is an error");
+            compare(Navigation.depth, 1);
+            compare(Navigation.currentRoute, "/");
+            verify(TestLog.lines().some(line => line.includes("/save_habit")), TestLog.lines());
+            compare(TestPlatform.screenViews, []);
+            compare(results, []);
+        }
+
+        function test_saveHabitOpensAndAnswers_data() {
+            return [
+                { tag: "new, closed", params: () => ({ kind: "new", canPlanForFuture: true }),
+                  result: () => undefined, expected: null },
+                { tag: "new with texts, saved",
+                  params: () => ({ kind: "new", newHabitName: "Read", newHabitMotivation: null,
+                                   canPlanForFuture: false }),
+                  result: () => ({ kind: "saved", habit: TestData.habit({ id: 3, name: "Read" }) }),
+                  expected: "saved" },
+                { tag: "edit, unknown result",
+                  params: () => ({ kind: "edit", habit: TestData.habit({ id: 3, name: "Read" }) }),
+                  result: () => ({ kind: "deleted" }), expected: null }
+            ];
+        }
+
+        function test_saveHabitOpensAndAnswers(data) {
+            let results = [];
+            verify(Navigation.openSaveHabit(data.params(), result => results.push(result)));
+            tryVerify(() => !test.shell.stack.busy && test.shell.stack.depth === 2);
+            compare(Navigation.currentRoute, "/save_habit");
+            verify(Navigation.back(data.result()));
+            mainScreen();
+            compare(results.length, 1);
+            if (data.expected === null) {
+                compare(results[0], null);
+            } else {
+                compare(results[0].kind, data.expected);
+                compare(results[0].habit.name, "Read");
+            }
+            compare(TestPlatform.screenViews, ["/save_habit", "/"]);
+        }
+
+        function test_changeTodayButtons_data() {
+            return [
+                { tag: "day forward", button: "day_forward", days: 1 },
+                { tag: "day back", button: "day_back", days: -1 }
+            ];
+        }
+
+        function test_changeTodayButtons(data) {
+            const button = item(data.button);
+            // The flag is off in this build: the buttons are there but not shown.
+            verify(!button.visible);
+            TestClock.freezeAt(2024, 3, 10, 23, 30);
+            const before = TestClock.now();
+            button.clicked();
+            compare((TestClock.now() - before) / 1000, data.days * 86400);
+            // Frozen: the clock stands at the new reading.
+            wait(50);
+            compare((TestClock.now() - before) / 1000, data.days * 86400);
+        }
+
+        function test_updateReadyOffersToInstall() {
+            App.state.initIAU();
+            TestPlatform.reportUpdateReadyToInstall();
+            const host = Snackbars.host;
+            tryCompare(host, "showing", true);
+            compare(host.text, "Update is ready to install");
+            compare(host.actionText, "Install");
+            // It waits for the user instead of going after the usual few seconds.
+            wait(Theme.snackbarActionDuration + 500);
+            verify(host.showing);
+            mouseClick(findChild(host, "snackbar_action"));
+            compare(TestPlatform.installs, 1);
+        }
+
+        function test_snackbarSitsAboveTheBottomBar() {
+            Snackbars.show("Saved");
+            const host = Snackbars.host;
+            const bar = findChild(host, "snackbar");
+            tryCompare(bar, "hiddenShare", 0);
+            const barBottom = bar.mapToItem(root, 0, bar.height).y;
+            const bottomBarTop = item("bottom_item_0").mapToItem(root, 0, 0).y;
+            fuzzyCompare(barBottom, bottomBarTop, 1);
+        }
+    }
+
+    // The greeting needs a screen of its own: the main screen shows it as it starts.
+    Component {
+        id: greetingShellComponent
+        AppShell {
+            anchors.fill: parent
+        }
+    }
+
+    TestCase {
+        id: welcome
+        name: "ScreenMainWelcome"
+        when: windowShown
+
+        function test_answer_data() {
+            return [
+                { tag: "positive", button: "positiveButton",
+                  urls: ["https://play.google.com/store/apps/details?id=app.topwork"] },
+                { tag: "negative", button: "negativeButton", urls: [] },
+                { tag: "dismissed", button: "", urls: [] }
+            ];
+        }
+
+        function test_answer(data) {
+            TestPlatform.clear();
+            const shell = createTemporaryObject(greetingShellComponent, root);
+            let dialog = null;
+            tryVerify(() => (dialog = findChild(shell, "welcome_dialog")) !== null);
+            tryCompare(dialog, "opened", true);
+            const positive = findChild(dialog, "positiveButton");
+            compare(dialog.title, "Top Work on Linux");
+            compare(dialog.message, "Welcome to Linux version of Top Work.\n"
+                    + "If you like Top Work, you can also use Android app.");
+            compare(findChild(dialog, "negativeButton").text, "Use on Linux");
+            compare(positive.text, "Use Android app");
+            if (data.button)
+                mouseClick(findChild(dialog, data.button));
+            else
+                keyClick(Qt.Key_Escape);
+            // The dialog is gone once answered.
+            tryVerify(() => findChild(shell, "welcome_dialog") === null);
+            compare(TestPlatform.launchedUrls, data.urls);
+        }
+    }
+}

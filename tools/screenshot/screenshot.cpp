@@ -1,0 +1,181 @@
+// Renders one named screen of the application offscreen and saves it as a PNG picture.
+//
+//   topwork_screenshot --out main.png [--route /] [--theme light|dark] [--scheme 0..13]
+//                      [--lang en|ru] [--density 0..1] [--demo] [--size 480x800] [--wait 1500]
+//
+// It runs on the in-memory store, so the user's own data is neither read nor changed.
+#include "appcontext.h"
+#include "domain/demohabits.h"
+#include "entity/colorschemes.h"
+#include "shell/apptheme.h"
+#include "shell/navigation.h"
+#include "startup/di.h"
+#include "startup/logutil.h"
+#include "startup/testhooks.h"
+
+#include <QCommandLineParser>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(TopWorkPlugin)
+
+namespace {
+
+struct Options {
+    QString route = Navigation::rootRoute;
+    bool dark = false;
+    int scheme = 0;
+    QString language = QStringLiteral("en");
+    double density = 1.0;
+    bool demo = false;
+    QSize size{480, 800};
+    int waitMs = 1500;
+    QString out;
+};
+
+int fail(const QString& message) {
+    std::fprintf(stderr, "topwork_screenshot: %s\n", qUtf8Printable(message));
+    return 2;
+}
+
+// Reads the options; an empty text on success, else what is wrong.
+QString parse(const QCoreApplication& app, Options* options) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Pictures a named screen of Top Work."));
+    parser.addHelpOption();
+    const QCommandLineOption route(QStringLiteral("route"), QStringLiteral("Named screen."),
+                                   QStringLiteral("name"), options->route);
+    const QCommandLineOption theme(QStringLiteral("theme"), QStringLiteral("light or dark."),
+                                   QStringLiteral("theme"), QStringLiteral("light"));
+    const QCommandLineOption scheme(QStringLiteral("scheme"), QStringLiteral("Colour scheme."),
+                                    QStringLiteral("index"), QStringLiteral("0"));
+    const QCommandLineOption lang(QStringLiteral("lang"), QStringLiteral("en or ru."),
+                                  QStringLiteral("code"), options->language);
+    const QCommandLineOption density(QStringLiteral("density"),
+                                     QStringLiteral("Habit card density, 0 to 1."),
+                                     QStringLiteral("fraction"), QStringLiteral("1"));
+    const QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Show sample habits."));
+    const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size."),
+                                  QStringLiteral("WxH"), QStringLiteral("480x800"));
+    const QCommandLineOption wait(QStringLiteral("wait"),
+                                  QStringLiteral("Milliseconds for animations to settle."),
+                                  QStringLiteral("ms"), QString::number(options->waitMs));
+    const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("PNG file to write."),
+                                 QStringLiteral("path"));
+    parser.addOptions({route, theme, scheme, lang, density, demo, size, wait, out});
+    parser.process(app);
+
+    options->route = parser.value(route);
+    const QString themeName = parser.value(theme);
+    if (themeName != QLatin1String("light") && themeName != QLatin1String("dark"))
+        return QStringLiteral("--theme is light or dark");
+    options->dark = themeName == QLatin1String("dark");
+    bool ok = false;
+    options->scheme = parser.value(scheme).toInt(&ok);
+    if (!ok || options->scheme < 0 || options->scheme >= colorSchemesCount)
+        return QStringLiteral("--scheme is 0 to %1").arg(colorSchemesCount - 1);
+    options->language = parser.value(lang);
+    if (options->language != QLatin1String("en") && options->language != QLatin1String("ru"))
+        return QStringLiteral("--lang is en or ru");
+    options->density = parser.value(density).toDouble(&ok);
+    if (!ok || options->density < 0 || options->density > 1)
+        return QStringLiteral("--density is 0 to 1");
+    options->demo = parser.isSet(demo);
+    const QStringList sides = parser.value(size).split(QLatin1Char('x'));
+    const int width = sides.value(0).toInt();
+    const int height = sides.value(1).toInt();
+    if (sides.size() != 2 || width <= 0 || height <= 0)
+        return QStringLiteral("--size is WIDTHxHEIGHT");
+    options->size = QSize(width, height);
+    options->waitMs = parser.value(wait).toInt(&ok);
+    if (!ok || options->waitMs < 0)
+        return QStringLiteral("--wait is a number of milliseconds");
+    options->out = parser.value(out);
+    if (options->out.isEmpty())
+        return QStringLiteral("--out is required");
+    return {};
+}
+
+void loadFonts() {
+    for (const char* font : {":/assets/fonts/Roboto-Regular.ttf", ":/assets/fonts/Roboto-Medium.ttf",
+                             ":/assets/fonts/Roboto-Bold.ttf",
+                             ":/assets/fonts/MaterialIcons-Regular.ttf"})
+        QFontDatabase::addApplicationFont(QString::fromLatin1(font));
+    QGuiApplication::setFont(QFont(QStringLiteral("Roboto")));
+}
+
+bool openRoute(const QString& route) {
+    if (route == Navigation::rootRoute)
+        return true;
+    if (route == Navigation::saveHabitRoute)
+        return Navigation::instance()->pushSaveHabit({.canPlanForFuture = true});
+    return Navigation::instance()->push(route);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    LoggerHolder::install(std::make_shared<LoggerNothing>());
+    // Everything in memory: the stub platform, nothing read from or written to the user's files.
+    TestHooks::isUiTest = true;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QGuiApplication app(argc, argv);
+    Options options;
+    if (const QString problem = parse(app, &options); !problem.isEmpty())
+        return fail(problem);
+
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    loadFonts();
+
+    std::shared_ptr<Di> di = DiFactory::theDefault();
+    AppContext::install(di);
+    TheState& state = *di->theState;
+    state.saveIsDark(options.dark);
+    state.saveColorSchemeIndex(options.scheme);
+    state.setHabitsDensityFraction(options.density);
+    if (options.demo) {
+        // A new habit goes first, so the samples are added last to first to keep their order.
+        const QList<Habit> samples = demoHabits(options.language);
+        for (auto it = samples.crbegin(); it != samples.crend(); ++it)
+            state.addHabit(*it);
+        state.clearPrevHabits();
+    }
+    AppTheme::instance()->setLocale(options.language);
+    AppTheme::instance()->reload();
+
+    QQmlApplicationEngine engine;
+    // The module's screens are found through its qmldir in the resources.
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.setInitialProperties({{QStringLiteral("width"), options.size.width()},
+                                 {QStringLiteral("height"), options.size.height()},
+                                 {QStringLiteral("showWelcomeOnStart"), false}});
+    engine.load(QUrl(QStringLiteral("qrc:/TopWork/qml/Main.qml")));
+    auto* window = engine.rootObjects().isEmpty()
+                       ? nullptr
+                       : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    if (!window)
+        return fail(QStringLiteral("the window did not load"));
+    if (!openRoute(options.route))
+        return fail(QStringLiteral("no screen for the route %1").arg(options.route));
+
+    int exitCode = 0;
+    QTimer::singleShot(options.waitMs, &app, [&] {
+        const QImage picture = window->grabWindow();
+        if (picture.isNull() || !picture.save(options.out, "PNG"))
+            exitCode = fail(QStringLiteral("could not write %1").arg(options.out));
+        else
+            std::printf("%s\n", qUtf8Printable(options.out));
+        QGuiApplication::quit();
+    });
+    app.exec();
+    return exitCode;
+}
