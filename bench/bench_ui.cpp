@@ -242,6 +242,12 @@ QString valueAfter(const QString& output, const QString& key) {
 int main(int argc, char* argv[]) {
     if (argc > 2 && qstrcmp(argv[1], "--child") == 0)
         return runChild(argc, argv, QString::fromLatin1(argv[2]));
+    // A documents folder to try the application on by hand: --fill <folder> <habits>.
+    if (argc > 3 && qstrcmp(argv[1], "--fill") == 0) {
+        QCoreApplication app(argc, argv);
+        fillStore(QString::fromLocal8Bit(argv[2]), QString::fromLatin1(argv[3]).toInt());
+        return 0;
+    }
 
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 7;

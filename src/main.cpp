@@ -9,11 +9,15 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlError>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(TopWorkPlugin)
 
@@ -86,18 +90,28 @@ int main(int argc, char* argv[]) {
     // 5. The user interface.
     int exitCode = 0;
     di->crashReporter()->runApp([&] {
-        QQmlApplicationEngine engine;
+        // A plain engine: QQmlApplicationEngine would also ask a file selector about every file
+        // it resolves ("+platform" folders, of which this program has none), a measurable share
+        // of start-up.
+        QQmlEngine engine;
+        QObject::connect(&engine, &QQmlEngine::quit, &app, &QCoreApplication::quit,
+                         Qt::QueuedConnection);
+        QObject::connect(&engine, &QQmlEngine::exit, &app, &QCoreApplication::exit,
+                         Qt::QueuedConnection);
         // The module's screens are found through its qmldir in the resources.
         engine.addImportPath(QStringLiteral("qrc:/"));
         installDatePicker(&engine);
-        engine.load(QUrl(QStringLiteral("qrc:/TopWork/qml/Main.qml")));
-        if (engine.rootObjects().isEmpty()) {
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/TopWork/qml/Main.qml")));
+        const std::unique_ptr<QObject> window(component.create());
+        if (!window) {
+            for (const QQmlError& error : component.errors())
+                qWarning().noquote() << error.toString();
             exitCode = 1;
             return;
         }
 #ifdef TOPWORK_FIRST_FRAME_PROBE
-        if (auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst())) {
-            QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&] {
+        if (auto* quickWindow = qobject_cast<QQuickWindow*>(window.get())) {
+            QObject::connect(quickWindow, &QQuickWindow::frameSwapped, &app, [&] {
                 std::printf("FIRST_FRAME %lld\n", static_cast<long long>(sinceStart.nsecsElapsed()));
                 std::fflush(stdout);
                 QGuiApplication::quit();

@@ -130,6 +130,7 @@ Item {
             tryVerify(() => list().habitsModel.rowOf(habitId) < 0 || habitOf(habitId).isDeleted,
                       2000, "habit " + habitId + " deleted");
             compare(host().text, "Habit deleted");
+            compare(host().messageName, "undo_delete_habit");
             compare(host().actionText, "Undo");
         }
         function answerDialog(button) {
@@ -269,6 +270,7 @@ Item {
 
             archived.archive();
             compare(host().text, "Habit archived");
+            compare(host().messageName, "");
             compare(host().actionText, "Undo");
             verify(habitOf(ids[1]).archived);
             // The card stays while it shrinks away, then leaves the list.
@@ -300,6 +302,7 @@ Item {
             const model = list().habitsModel;
             verify(model.data(model.index(0, 0), HabitsListModel.ExpandedRole));
             compare(host().text, "Habit created");
+            compare(host().messageName, "new_habit");
             compare(list().highlightedId, created.id);
             // The list waits for the new card, then scrolls up.
             wait(200);

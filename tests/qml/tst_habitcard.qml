@@ -17,6 +17,18 @@ Item {
         }
     }
 
+    // Notes the height the card claims once it is complete, before any frame.
+    Component {
+        id: measuredCardComponent
+        HabitCard {
+            property real heightOnCompleted: -1
+
+            width: root.width
+            expandDuration: 0
+            Component.onCompleted: heightOnCompleted = implicitHeight
+        }
+    }
+
     Component {
         id: sliderComponent
         HabitsDensitySlider {
@@ -152,6 +164,54 @@ Item {
             verify(!findChild(card, "steps_animation_7_" + data.rows.length));
         }
 
+        // A list lays out its rows from the height a card has when it is complete; a card that
+        // grew only with its first layout made a list build every card to fill its view.
+        function test_heightKnownOnCompletion_data() {
+            const longName = "Walk the dog around the park twice before breakfast every day";
+            return [
+                { tag: "collapsed, roomy", fields: {}, properties: {} },
+                { tag: "expanded, roomy", fields: {}, properties: { expanded: true } },
+                { tag: "collapsed, dense", fields: {}, properties: { sizes: HabitCards.sizes(0) } },
+                { tag: "expanded, halfway", fields: {},
+                  properties: { expanded: true, sizes: HabitCards.sizes(0.5) } },
+                { tag: "long name", fields: { name: longName }, properties: { expanded: true } },
+                { tag: "100 steps", fields: { stepsCount: 100, startDaysAgo: 40 },
+                  properties: { expanded: true } },
+                { tag: "reset and motivation",
+                  fields: { startDaysAgo: 6, progress: [1, 1], motivation: "Cinema", penalty: "Pay" },
+                  properties: { expanded: true } },
+                { tag: "formed", fields: { stepsCount: 8, startDaysAgo: 10, progress: [1, 1, 1, 1, 1, 1, 1, 1] },
+                  properties: { expanded: true } },
+                { tag: "archived", fields: { archived: true }, properties: { expanded: true } }
+            ];
+        }
+
+        function test_heightKnownOnCompletion(data) {
+            const card = createTemporaryObject(measuredCardComponent, root,
+                                               Object.assign({ habit: habit(data.fields) }, data.properties));
+            verify(card);
+            verify(card.heightOnCompleted > 0, "height on completion " + card.heightOnCompleted);
+            settle();
+            compare(card.heightOnCompleted, card.implicitHeight);
+            compare(card.height, card.implicitHeight);
+        }
+
+        // Cells are the bulk of a card: a closed row makes none, so a collapsed card of many
+        // steps is as quick to make as a short one.
+        function test_closedRowsHaveNoCells() {
+            const card = makeCard({ stepsCount: 100, startDaysAgo: 8 });
+            verify(findChild(card, "StepWidget_7_7"));
+            verify(findChild(card, "StepWidget_7_13"));
+            verify(!findChild(card, "StepWidget_7_0"));
+            verify(!findChild(card, "StepWidget_7_14"));
+            card.expanded = true;
+            tryVerify(() => findChild(card, "StepWidget_7_104") !== null, 2000);
+            verify(findChild(card, "StepWidget_7_0"));
+            card.expanded = false;
+            tryVerify(() => findChild(card, "StepWidget_7_104") === null, 2000);
+            verify(findChild(card, "StepWidget_7_7"));
+        }
+
         function test_rowsOpenOverTheExpandDuration() {
             const card = makeCard({ stepsCount: 14 }, { expandDuration: 300 });
             const second = child(card, "steps_animation_7_1");
@@ -190,6 +250,10 @@ Item {
                 const cell = child(card, "StepWidget_7_" + s);
                 compare(child(cell, "frame").visible, s < 10, "frame of " + s);
                 compare(Qt.colorEqual(cell.color, card.background), s >= 10, "blank " + s);
+                // A blank cell is only background: no cover, no date, though it stands in
+                // today's row.
+                compare(child(cell, "cover").visible, s < 10, "cover of " + s);
+                compare(child(cell, "date").visible, s < 10, "date of " + s);
             }
             verify(!findChild(card, "StepWidget_7_14"));
         }

@@ -17,6 +17,18 @@ Item {
         }
     }
 
+    // A "More" menu on its own, its entries built in advance or only when it first opens.
+    Component {
+        id: moreMenuComponent
+        MoreMenu {
+            entries: [
+                { key: "first", title: "First", icon: "archive", accent: false },
+                { key: "second", title: "Second", icon: "settings", accent: true },
+                { key: "third", title: "Third", icon: "info", accent: false }
+            ]
+        }
+    }
+
     // Records what the opened route saw of the state at the moment it was asked to open.
     Connections {
         id: opening
@@ -96,6 +108,22 @@ Item {
             compare(item("more_menu").visible, data.content === "null");
         }
 
+        // Texts outside the catalogue follow a change of language while the screen stays open.
+        function test_languageChangeReachesTheOpenScreen() {
+            selectSection(2);
+            L10n.setLocale("ru");
+            try {
+                tryCompare(item("title_bar_title"), "text", "Статистика");
+                compare(item("bottom_item_1").text, "Планы");
+                compare(item("bottom_item_more").text, "Ещё");
+                compare(item("night_mode").tooltip, "Тёмная тема");
+            } finally {
+                L10n.setLocale("en");
+            }
+            tryCompare(item("title_bar_title"), "text", "Statistic");
+            compare(item("night_mode").tooltip, "Dark theme");
+        }
+
         function test_secondTapOnSelectedEntryOnlyLogs() {
             selectSection(2);
             mouseClick(item("bottom_item_2"));
@@ -117,6 +145,35 @@ Item {
             for (let i = 1; i < ys.length; ++i)
                 verify(ys[i] > ys[i - 1], keys[i] + " comes after " + keys[i - 1]);
             keys.forEach(key => compare(item(key).height, 48));
+        }
+
+        function test_moreMenuEntriesBuiltLate_data() {
+            return [
+                { tag: "built when first opened", wanted: false },
+                { tag: "built in advance", wanted: true }
+            ];
+        }
+        function test_moreMenuEntriesBuiltLate(data) {
+            const menu = createTemporaryObject(moreMenuComponent, root,
+                                               { entriesWanted: data.wanted });
+            compare(menu.count, data.wanted ? 3 : 0);
+            // Away from the window's edges, which would push a menu of the wrong height back in.
+            menu.openAt(root.width - 20, root.height - 100);
+            compare(menu.count, 3);
+            tryCompare(menu, "opened", true);
+            // The corner sits where asked, with every entry counted in the height.
+            const corner = menu.contentItem.mapToItem(root, menu.contentItem.width,
+                                                      menu.contentItem.height);
+            fuzzyCompare(corner.x + menu.rightPadding, root.width - 20, 1);
+            fuzzyCompare(corner.y + menu.bottomPadding, root.height - 100, 1);
+            compare(menu.contentItem.height, 3 * 48);
+            menu.close();
+        }
+
+        // What the main screen leaves off its first frame comes right after it.
+        function test_moreMenuEntriesFollowTheFirstFrame() {
+            tryCompare(screen(), "started", true);
+            tryCompare(item("more_menu"), "count", 5);
         }
 
         function test_backKeys_data() {

@@ -78,6 +78,11 @@ Item {
             return text.visible ? text.text : "";
         }
 
+        // A closed row has no cells, so a step there shows no date at all.
+        function shownDate(card, step) {
+            return findChild(card, "StepWidget_7_" + step) ? shownText(card, step, "date") : "";
+        }
+
         function marked(card, step) {
             // The frame image names its border width and ring colour.
             return part(card, step, "frame").source.toString().indexOf("/3/") > 0;
@@ -178,9 +183,9 @@ Item {
             const card = makeCard({ startDaysAgo: 9, progress: [1, 1] },
                                   { showAllDates: data.showAllDates, expanded: data.expanded });
             for (let r = 0; r < 3; ++r)
-                compare(shownText(card, r * 7 + 3, "date") !== "", data.dated[r], "row " + r);
-            compare(shownText(card, 8, "date"), "14.03");
-            compare(shownText(card, 1, "date"), data.showAllDates ? "07.03" : "");
+                compare(shownDate(card, r * 7 + 3) !== "", data.dated[r], "row " + r);
+            compare(shownDate(card, 8), "14.03");
+            compare(shownDate(card, 1), data.showAllDates ? "07.03" : "");
         }
 
         function test_noDateLabelsWithoutDates() {
@@ -303,25 +308,34 @@ Item {
             compare(shownText(card, 2, "letter"), "P");
         }
 
-        function test_aNewDayMovesTheCurrentCell() {
+        function test_aNewDayMovesTheCurrentCell_data() {
+            return [ { tag: "collapsed", expanded: false }, { tag: "expanded", expanded: true } ];
+        }
+
+        function test_aNewDayMovesTheCurrentCell(data) {
             // Today's step 6 ends the first row; tomorrow's step 7 starts the second.
-            const card = makeCard({ startDaysAgo: 6, progress: [1, 1, 1, 1, 1, 1] });
+            const card = makeCard({ startDaysAgo: 6, progress: [1, 1, 1, 1, 1, 1] },
+                                  { expanded: data.expanded });
             verify(part(card, 6, "pointer").visible);
             verify(marked(card, 6));
             verify(shown(card, findChild(card, "steps_animation_child_7_0")));
-            verify(!shown(card, findChild(card, "steps_animation_child_7_1")));
+            compare(shown(card, findChild(card, "steps_animation_child_7_1")), data.expanded);
 
             TestClock.shiftDays(1);
-            // The card reads the clock every 150 ms.
+            // The card reads the clock every 150 ms. Collapsed, it now shows the second row.
+            tryVerify(() => shown(card, findChild(card, "steps_animation_child_7_1")), 1000);
             tryVerify(() => marked(card, 7), 1000, "the frame did not move");
             verify(part(card, 7, "pointer").visible);
-            verify(!marked(card, 6));
-            verify(!part(card, 6, "pointer").visible);
-            // Collapsed, the card now shows the second row, with its dates.
-            tryVerify(() => shown(card, findChild(card, "steps_animation_child_7_1")), 1000);
-            verify(!shown(card, findChild(card, "steps_animation_child_7_0")));
             compare(shownText(card, 7, "date"), "16.03");
-            compare(shownText(card, 6, "date"), "");
+            if (data.expanded) {
+                verify(!marked(card, 6));
+                verify(!part(card, 6, "pointer").visible);
+                compare(shownText(card, 6, "date"), "");
+            } else {
+                // The first row closes and lets its cells go.
+                verify(!shown(card, findChild(card, "steps_animation_child_7_0")));
+                tryVerify(() => !findChild(card, "StepWidget_7_6"), 1000);
+            }
         }
 
         function test_onlyTheChangedCellMoves() {

@@ -1,7 +1,9 @@
-// Renders one named screen of the application offscreen and saves it as a PNG picture.
+// Renders one named screen of the application offscreen and saves it as a picture (PNG, or the
+// format the file name's suffix names, e.g. ".webp").
 //
 //   topwork_screenshot --out main.png [--route /] [--theme light|dark] [--scheme 0..13]
 //                      [--lang en|ru] [--density 0..1] [--demo] [--size 480x800] [--wait 1500]
+//                      [--quality 0..100] [--top rows]
 //
 // It runs on the in-memory store, so the user's own data is neither read nor changed.
 #include "appcontext.h"
@@ -14,6 +16,7 @@
 #include "startup/testhooks.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
@@ -37,6 +40,9 @@ struct Options {
     bool demo = false;
     QSize size{480, 800};
     int waitMs = 1500;
+    int quality = -1;
+    int topRows = 0; // 0: the whole picture
+
     QString out;
 };
 
@@ -67,9 +73,15 @@ QString parse(const QCoreApplication& app, Options* options) {
     const QCommandLineOption wait(QStringLiteral("wait"),
                                   QStringLiteral("Milliseconds for animations to settle."),
                                   QStringLiteral("ms"), QString::number(options->waitMs));
-    const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("PNG file to write."),
+    const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Picture to write; its suffix picks the format (.png, .webp, ...)."),
                                  QStringLiteral("path"));
-    parser.addOptions({route, theme, scheme, lang, density, demo, size, wait, out});
+    const QCommandLineOption quality(QStringLiteral("quality"),
+                                     QStringLiteral("Compression quality 0..100 of lossy formats."),
+                                     QStringLiteral("0..100"));
+    const QCommandLineOption top(QStringLiteral("top"),
+                                 QStringLiteral("Keep only the top rows of pixels of the picture."),
+                                 QStringLiteral("rows"));
+    parser.addOptions({route, theme, scheme, lang, density, demo, size, wait, out, quality, top});
     parser.process(app);
 
     options->route = parser.value(route);
@@ -97,6 +109,16 @@ QString parse(const QCoreApplication& app, Options* options) {
     options->waitMs = parser.value(wait).toInt(&ok);
     if (!ok || options->waitMs < 0)
         return QStringLiteral("--wait is a number of milliseconds");
+    if (parser.isSet(quality)) {
+        options->quality = parser.value(quality).toInt(&ok);
+        if (!ok || options->quality < 0 || options->quality > 100)
+            return QStringLiteral("--quality is a number from 0 to 100");
+    }
+    if (parser.isSet(top)) {
+        options->topRows = parser.value(top).toInt(&ok);
+        if (!ok || options->topRows <= 0)
+            return QStringLiteral("--top is a number of rows");
+    }
     options->out = parser.value(out);
     if (options->out.isEmpty())
         return QStringLiteral("--out is required");
@@ -169,8 +191,12 @@ int main(int argc, char* argv[]) {
 
     int exitCode = 0;
     QTimer::singleShot(options.waitMs, &app, [&] {
-        const QImage picture = window->grabWindow();
-        if (picture.isNull() || !picture.save(options.out, "PNG"))
+        QImage picture = window->grabWindow();
+        if (options.topRows > 0 && options.topRows < picture.height())
+            picture = picture.copy(0, 0, picture.width(), options.topRows);
+        const QByteArray format = QFileInfo(options.out).suffix().isEmpty() ? QByteArray("PNG")
+                                                                             : QByteArray();
+        if (picture.isNull() || !picture.save(options.out, format.isEmpty() ? nullptr : format.constData(), options.quality))
             exitCode = fail(QStringLiteral("could not write %1").arg(options.out));
         else
             std::printf("%s\n", qUtf8Printable(options.out));

@@ -1,5 +1,19 @@
 #include "habitcarditem.h"
 
+#include <QMetaObject>
+
+namespace {
+// Columns and rows place their children only before the next frame. Placing the innermost first
+// gives every outer one the final sizes of what it holds.
+void layOutPositioners(QQuickItem* item) {
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children)
+        layOutPositioners(child);
+    if (item->metaObject()->indexOfMethod("forceLayout()") >= 0)
+        QMetaObject::invokeMethod(item, "forceLayout", Qt::DirectConnection);
+}
+} // namespace
+
 HabitCardItem::HabitCardItem(QQuickItem* parent)
     : QQuickItem(parent) {}
 
@@ -8,4 +22,9 @@ void HabitCardItem::setHabit(const QVariant& habit) {
         return;
     m_habit = habit;
     Q_EMIT habitValueChanged();
+}
+
+void HabitCardItem::componentComplete() {
+    QQuickItem::componentComplete();
+    layOutPositioners(this);
 }

@@ -18,6 +18,11 @@ public:
     QVariant habit() const { return m_habit; }
     void setHabit(const QVariant& habit);
 
+protected:
+    // Places the card's pieces at once: its height is then known to a list before the first
+    // frame, so a list can tell how many cards fill its view without building all of them.
+    void componentComplete() override;
+
 Q_SIGNALS:
     void habitValueChanged();
     // The card worked out a changed habit; `changeType` is a HabitChangedType value.

@@ -20,10 +20,10 @@ list(APPEND APP_QML_FILES
 )
 
 # The demo pictures of the product description, rendered from the application itself with the
-# sample habits: `QT_SCALE_FACTOR=2 topwork_screenshot --demo --density 0 --size 400x640
-# --wait 9000 --theme light|dark`, the top 1022 rows (the title bar and the first two cards, above
-# the floating button) kept and saved as WebP at quality 85. The catalogue names these paths
-# ("assets/demo.webp").
+# sample habits (the title bar and the first two cards, above the floating button):
+#   QT_SCALE_FACTOR=2 topwork_screenshot --demo --density 0 --size 400x640 --wait 9000 \
+#       --theme light|dark --top 1022 --quality 85 --out assets/demo.webp|demo_dark.webp
+# The catalogue names these paths ("assets/demo.webp").
 qt_add_resources(topwork_app "topwork_demo_pictures"
     PREFIX "/"
     BASE "${PROJECT_SOURCE_DIR}"

@@ -62,10 +62,11 @@ bool HabitsListController::tryChange(const char* what, const std::function<void(
     }
 }
 
-void HabitsListController::offerUndo(const QString& message, std::function<void()> undo) {
+void HabitsListController::offerUndo(const QString& message, std::function<void()> undo,
+                                     const QString& name) {
     m_undo = std::move(undo);
     ++m_undoToken;
-    Q_EMIT messageRequested(message, undoText(), m_undoToken);
+    Q_EMIT messageRequested(message, undoText(), m_undoToken, name);
 }
 
 void HabitsListController::undo(int token) {
@@ -124,7 +125,7 @@ void HabitsListController::answerDelete(const Habit& habit, const QVariant& answ
         if (!tryChange("restoreHabit", [&] { m_state->restoreHabit(habit, place); }))
             return;
         Q_EMIT highlightRequested(habit.id());
-    });
+    }, QStringLiteral("undo_delete_habit"));
 }
 
 void HabitsListController::planForFuture(const Habit& habit, const FutureHabit& futureHabit) {
@@ -143,7 +144,7 @@ void HabitsListController::planForFuture(const Habit& habit, const FutureHabit& 
         if (!tryChange("restoreHabit", [&] { m_state->restoreHabit(habit, place); }))
             return;
         Q_EMIT highlightRequested(habit.id());
-    });
+    }, QStringLiteral("snackbarHabitPlannedForFuture"));
 }
 
 void HabitsListController::toggleExpanded(qint64 habitId) {

@@ -49,13 +49,15 @@ Q_SIGNALS:
     void highlightRequested(qint64 habitId);
     // Show `message`, replacing the message on screen; when `undoToken` is not 0, with the
     // action `actionText` that calls undo(undoToken).
-    void messageRequested(const QString& message, const QString& actionText, int undoToken);
+    // `name` identifies the message on screen ("undo_delete_habit"); empty when it has none.
+    void messageRequested(const QString& message, const QString& actionText, int undoToken,
+                          const QString& name);
 
 private:
     void logHabitEvent(const QString& action);
     // Runs a state change that may fail; answers whether it went through.
     bool tryChange(const char* what, const std::function<void()>& change);
-    void offerUndo(const QString& message, std::function<void()> undo);
+    void offerUndo(const QString& message, std::function<void()> undo, const QString& name = {});
 
     QPointer<TheState> m_state;
     std::shared_ptr<Analytics> m_analytics;

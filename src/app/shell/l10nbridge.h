@@ -6,8 +6,9 @@
 #include <QQmlEngine>
 #include <QVariantMap>
 
-// The message catalogue of the current language, for every screen: `L10n.t.habitEdited`,
-// `L10n.pick("Plans", "Планы")` for the fixed text pairs outside the catalogue.
+// The message catalogue of the current language, for every screen: `L10n.t.habitEdited`, and
+// `L10n.ru ? "Планы" : "Plans"` for the fixed text pairs outside the catalogue (a binding must
+// read a property of the bridge, not only call it, to follow a change of language).
 class L10nBridge : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(L10n)
@@ -26,7 +27,8 @@ public:
     QString localeName() const { return m_l10n->localeName(); }
     bool isRussian() const { return m_l10n->isRussian(); }
 
-    Q_INVOKABLE QString pick(const QString& english, const QString& russian) const {
+    // For C++ that builds texts on demand; QML reads `ru` instead, so that bindings follow.
+    QString pick(const QString& english, const QString& russian) const {
         return isRussian() ? russian : english;
     }
     Q_INVOKABLE QString motivationIs(const QString& motivation) const;

@@ -18,11 +18,12 @@ struct Message {
     QString text;
     QString action;
     int token = 0;
+    QString name;
 };
 
 Message lastMessage(const QSignalSpy& spy) {
     const QList<QVariant> args = spy.constLast();
-    return {args.at(0).toString(), args.at(1).toString(), args.at(2).toInt()};
+    return {args.at(0).toString(), args.at(1).toString(), args.at(2).toInt(), args.at(3).toString()};
 }
 
 QList<qint64> highlighted(const QSignalSpy& spy) {
@@ -165,6 +166,7 @@ private Q_SLOTS:
         const Message shown = lastMessage(*messages);
         QCOMPARE(shown.text, QStringLiteral("Habit deleted"));
         QCOMPARE(shown.action, QStringLiteral("Undo"));
+        QCOMPARE(shown.name, QStringLiteral("undo_delete_habit"));
         // The list has let the card shrink away and dropped the deleted habit.
         f->state->clearPrevHabits();
         QCOMPARE(shownIds(*f->state), (QList<qint64>{1, 3}));
@@ -199,6 +201,7 @@ private Q_SLOTS:
         QCOMPARE(f->state->futureHabits(), QList<FutureHabit>{later});
         const Message shown = lastMessage(*messages);
         QCOMPARE(shown.text, QStringLiteral("Habit is planned for future"));
+        QCOMPARE(shown.name, QStringLiteral("snackbarHabitPlannedForFuture"));
         f->state->clearPrevHabits();
 
         controller->undo(shown.token);

@@ -1,7 +1,6 @@
 // Not bound: HideShowTransition builds its child through a Loader of its own, which Qt 6.4
 // refuses for components bound to this file's context.
 import QtQuick
-import QtQuick.Layouts
 import TopWork
 
 // The top of a card: the name with the edit, delete and expand buttons, then the info lines with
@@ -23,14 +22,21 @@ Item {
         y: 12
         width: root.width - 24
 
-        RowLayout {
+        // The name takes what the buttons leave of the width. Placed by hand rather than by a
+        // layout, which sizes its items only before the next frame: the card's height must be
+        // known as soon as the card is made.
+        Item {
+            id: nameRow
             width: parent.width
-            spacing: 0
+            // Whole pixels, so that what follows stays on the pixel grid.
+            height: Math.ceil(Math.max(name.implicitHeight, actions.implicitHeight,
+                                       expand.implicitHeight))
 
             Text {
+                id: name
                 objectName: "habitName_" + root.habitKey
-                Layout.fillWidth: true
-                Layout.alignment: Qt.AlignVCenter
+                y: (nameRow.height - name.height) / 2
+                width: Math.max(0, nameRow.width - actions.width - expand.width)
                 text: root.facts.name
                 color: root.facts.startColor
                 font.family: Theme.fontFamily
@@ -39,33 +45,41 @@ Item {
             }
 
             HorizontalReveal {
-                Layout.alignment: Qt.AlignVCenter
+                id: actions
+                x: name.width
+                y: (nameRow.height - actions.height) / 2
                 shown: root.card.expanded
                 duration: root.card.expandMs
 
-                Row {
-                    CardIconButton {
-                        objectName: "edit_habit_" + root.habitKey
-                        visible: !root.facts.archived
-                        enabled: root.card.interactive
-                        iconName: "edit"
-                        sizes: root.sizes
-                        color: root.facts.startColor
-                        onClicked: root.card.editClicked()
-                    }
-                    CardIconButton {
-                        objectName: "delete_habit_" + root.habitKey
-                        enabled: root.card.interactive
-                        iconName: "close"
-                        sizes: root.sizes
-                        color: root.facts.startColor
-                        onClicked: root.card.deleteClicked()
+                // Made only while the buttons show or move.
+                Loader {
+                    active: actions.shown || actions.value > 0
+                    sourceComponent: Row {
+                        CardIconButton {
+                            objectName: "edit_habit_" + root.habitKey
+                            visible: !root.facts.archived
+                            enabled: root.card.interactive
+                            iconName: "edit"
+                            sizes: root.sizes
+                            color: root.facts.startColor
+                            onClicked: root.card.editClicked()
+                        }
+                        CardIconButton {
+                            objectName: "delete_habit_" + root.habitKey
+                            enabled: root.card.interactive
+                            iconName: "close"
+                            sizes: root.sizes
+                            color: root.facts.startColor
+                            onClicked: root.card.deleteClicked()
+                        }
                     }
                 }
             }
 
             AnimatedRotation {
-                Layout.alignment: Qt.AlignVCenter
+                id: expand
+                x: nameRow.width - expand.width
+                y: (nameRow.height - expand.height) / 2
                 turned: root.card.expanded
                 duration: root.card.expandMs
 

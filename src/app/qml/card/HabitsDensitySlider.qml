@@ -16,7 +16,7 @@ Column {
         objectName: "habits_density_title"
         width: root.width
         padding: 16
-        text: L10n.pick("Compactness of habits", "Компактность отображение привычек")
+        text: (L10n.ru ? "Компактность отображение привычек" : "Compactness of habits")
         font.family: Theme.fontFamily
         font.pixelSize: 16
         wrapMode: Text.Wrap

@@ -70,7 +70,7 @@ Rectangle {
     // The plain cover, or the part of it a step of several items still has.
     Rectangle {
         objectName: "cover"
-        visible: !cellState.revealing && cellState.coverShare > 0
+        visible: root.cell.exists && !cellState.revealing && cellState.coverShare > 0
         width: root.width
         height: root.height * cellState.coverShare
         color: root.card.closedColor
@@ -78,7 +78,7 @@ Rectangle {
 
     Text {
         objectName: "pointer"
-        visible: cellState.closedLookShown && root.cell.pointer
+        visible: root.cell.exists && cellState.closedLookShown && root.cell.pointer
         x: (root.width - width) / 2
         y: root.closedTop
         width: root.sizes.touchIconSize
@@ -94,7 +94,8 @@ Rectangle {
     Text {
         id: date
         objectName: "date"
-        visible: root.cell.dateText.length > 0 && (cellState.closedLookShown || cellState.lookShown)
+        visible: root.cell.exists && root.cell.dateText.length > 0
+                 && (cellState.closedLookShown || cellState.lookShown)
         y: cellState.closedLookShown ? root.closedTop + root.sizes.touchIconSize + 4 : root.openTop + letter.height
         width: root.width
         horizontalAlignment: Text.AlignHCenter

@@ -65,8 +65,11 @@ Item {
                         width: stepsRow.width
                         height: root.rowHeight
 
+                        // A closed row has no cells: it is made as it starts to open and
+                        // dropped once it has closed, so a collapsed card of many steps makes
+                        // only the row of today.
                         Repeater {
-                            model: 7
+                            model: stepsRow.shown || stepsRow.progress > 0 ? 7 : 0
 
                             // Cells stand on whole pixels, so that each cell's frame covers its
                             // cover and the gradient edge exactly.

@@ -17,16 +17,22 @@ Item {
     readonly property string text: label.text
     readonly property string actionText: actionButton.text
 
+    // The identifier of the message on screen, given by its sender; the message's view carries it
+    // as its objectName.
+    readonly property string messageName: content.objectName
+
     // The action of the message on screen; dropped when the message goes.
     property var pendingAction: null
 
     // Shows `message`, with a button `actionText` that runs `onAction` when given. The message
-    // stays `durationMs`, or the usual time for its kind when that is not given.
-    function show(message, actionText, onAction, durationMs) {
+    // stays `durationMs`, or the usual time for its kind when that is not given. `name`, when
+    // given, identifies the message ("new_habit").
+    function show(message, actionText, onAction, durationMs, name) {
         // The bar on screen goes without its closing animation.
         exitAnimation.stop();
         enterAnimation.stop();
         label.text = message ?? "";
+        content.objectName = name ?? "";
         actionButton.text = actionText ?? "";
         root.pendingAction = onAction ?? null;
         timer.interval = durationMs > 0 ? durationMs
@@ -93,6 +99,7 @@ Item {
             Material.background: bar.dark ? "#D0D0D0" : "#333333"
 
             Item {
+                id: content
                 anchors.fill: parent
                 implicitHeight: Math.max(Theme.snackbarMinHeight,
                                          label.implicitHeight + 28, actionButton.implicitHeight)

@@ -6,9 +6,9 @@ QtObject {
     // A SnackbarHost; typed loosely so this singleton does not depend on the host's file.
     property var host: null
 
-    function show(message, actionText, onAction, durationMs) {
+    function show(message, actionText, onAction, durationMs, name) {
         if (host)
-            host.show(message, actionText, onAction, durationMs);
+            host.show(message, actionText, onAction, durationMs, name);
     }
 
     function dismiss() {

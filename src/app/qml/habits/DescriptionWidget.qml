@@ -16,7 +16,9 @@ Column {
     Label {
         objectName: "description_text"
         width: root.width
-        text: ProductDescription.text
+        // Laid out only while on screen: behind the habit list the long text would only cost
+        // start-up time.
+        text: root.visible ? ProductDescription.text : ""
         wrapMode: Text.Wrap
         font.family: Theme.fontFamily
         font.pixelSize: 20

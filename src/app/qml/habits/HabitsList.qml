@@ -68,8 +68,8 @@ ListView {
     HabitsListController {
         id: controller
         onHighlightRequested: habitId => root.highlight(habitId)
-        onMessageRequested: (message, actionText, undoToken) => {
-            Snackbars.show(message, actionText, () => controller.undo(undoToken));
+        onMessageRequested: (message, actionText, undoToken, name) => {
+            Snackbars.show(message, actionText, () => controller.undo(undoToken), 0, name);
         }
     }
 
@@ -114,17 +114,20 @@ ListView {
         // Set once the card has had its first layout.
         property bool measured: false
 
-        function markMeasured() {
-            entry.measured = true;
-        }
-
         width: ListView.view.width
-        // A new card learns its height only after it is complete. Until then the row claims a
-        // typical card's height: rows of no height would let the view build every card of the
-        // list at once to fill the screen.
+        // Until its first layout a row claims at least a typical card's height: rows of no height
+        // would let the view build every card of the list at once to fill the screen.
         height: entry.measured ? card.implicitHeight
                                : Math.max(card.implicitHeight, root.estimatedCardHeight)
-        Component.onCompleted: Qt.callLater(entry.markMeasured)
+
+        // Fires after the layout that follows completion. A timer of the row rather than
+        // Qt.callLater: it goes with the row, where a queued call could reach a row that the view
+        // has already destroyed.
+        Timer {
+            interval: 0
+            running: true
+            onTriggered: entry.measured = true
+        }
 
         HabitCard {
             id: card

@@ -30,23 +30,35 @@ Item {
                                  result => NewHabitFlow.applyResult(result));
     }
 
+    // The notice's dialog is built the first time it is needed: most starts never show it.
+    property Dialog unreadableDataDialog: null
+
     function showUnreadableDataNotice() {
-        if (section.hasUnreadableDataNotice && !unreadableDataDialog.visible)
-            unreadableDataDialog.open();
+        if (!section.hasUnreadableDataNotice
+                || (root.unreadableDataDialog && root.unreadableDataDialog.visible))
+            return;
+        if (!root.unreadableDataDialog)
+            root.unreadableDataDialog = unreadableDataDialogComponent.createObject(root);
+        root.unreadableDataDialog.open();
     }
 
     ActiveHabitsSection {
         id: section
         onHabitCreated: (habitId, message) => {
             root.scrollToTop();
-            Snackbars.show(message);
+            Snackbars.show(message, "", null, 0, "new_habit");
             list.highlight(habitId);
         }
         onNewHabitRequested: name => root.openNewHabit(name)
         onUnreadableDataNoticeChanged: root.showUnreadableDataNotice()
     }
 
-    Component.onCompleted: Qt.callLater(root.showUnreadableDataNotice)
+    // Once the section is in place; goes with the section if it is gone first.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: root.showUnreadableDataNotice()
+    }
 
     Connections {
         target: App.state
@@ -130,31 +142,58 @@ Item {
                 width: list.width
 
                 AnimatedInsertRemove {
+                    id: whatsNewTransition
                     objectName: "whats_new_transition"
                     width: parent.width
                     shown: section.showWhatsNew
                     duration: root.panelDuration
 
-                    WhatsNewWidget {
+                    // Built while shown or on its way in or out: a hidden panel costs nothing.
+                    // Named by its file, as a component bound to this file cannot be made in
+                    // the transition's context.
+                    Loader {
+                        id: whatsNew
                         width: parent.width
-                        onOpenNewsClicked: {
+                        active: whatsNewTransition.shown || whatsNewTransition.value > 0
+                        source: "WhatsNewWidget.qml"
+                    }
+
+                    Connections {
+                        target: whatsNew.item
+
+                        function onOpenNewsClicked() {
                             App.state.onWhatsNewClosed();
                             Navigation.open("/news");
                         }
-                        onCloseClicked: App.state.onWhatsNewClosed()
+                        function onCloseClicked() {
+                            App.state.onWhatsNewClosed();
+                        }
                     }
                 }
 
                 AnimatedInsertRemove {
+                    id: downloadUpdateTransition
                     objectName: "download_update_transition"
                     width: parent.width
                     shown: section.showUpdateAvailable
                     duration: root.panelDuration
 
-                    DownloadUpdateWidget {
+                    Loader {
+                        id: downloadUpdate
                         width: parent.width
-                        onDownloadClicked: App.state.onDownloadUpdateClicked()
-                        onCloseClicked: App.state.onDownloadUpdateClosed()
+                        active: downloadUpdateTransition.shown || downloadUpdateTransition.value > 0
+                        source: "DownloadUpdateWidget.qml"
+                    }
+
+                    Connections {
+                        target: downloadUpdate.item
+
+                        function onDownloadClicked() {
+                            App.state.onDownloadUpdateClicked();
+                        }
+                        function onCloseClicked() {
+                            App.state.onDownloadUpdateClosed();
+                        }
                     }
                 }
             }
@@ -164,30 +203,33 @@ Item {
         }
     }
 
-    Dialog {
-        id: unreadableDataDialog
-        objectName: "unreadable_data_dialog"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
-        title: section.unreadableDataTitle
-        standardButtons: Dialog.Ok
-        width: Math.min(parent ? parent.width - 2 * Theme.dialogHorizontalInset : 0,
-                        Theme.dialogBodyMaxWidth + 48)
-        font.family: Theme.fontFamily
-        Material.elevation: unreadableText.GraphicsInfo.api === GraphicsInfo.Software ? 0 : 24
-        onClosed: section.unreadableDataNoticeShown()
+    Component {
+        id: unreadableDataDialogComponent
 
-        DialogContent {
-            anchors.fill: parent
+        Dialog {
+            objectName: "unreadable_data_dialog"
+            parent: Overlay.overlay
+            anchors.centerIn: parent
+            modal: true
+            title: section.unreadableDataTitle
+            standardButtons: Dialog.Ok
+            width: Math.min(parent ? parent.width - 2 * Theme.dialogHorizontalInset : 0,
+                            Theme.dialogBodyMaxWidth + 48)
+            font.family: Theme.fontFamily
+            Material.elevation: unreadableText.GraphicsInfo.api === GraphicsInfo.Software ? 0 : 24
+            onClosed: section.unreadableDataNoticeShown()
 
-            Label {
-                id: unreadableText
-                objectName: "unreadable_data_message"
-                Layout.fillWidth: true
-                text: section.unreadableDataMessage
-                wrapMode: Text.Wrap
-                font.pixelSize: 16
+            DialogContent {
+                anchors.fill: parent
+
+                Label {
+                    id: unreadableText
+                    objectName: "unreadable_data_message"
+                    Layout.fillWidth: true
+                    text: section.unreadableDataMessage
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 16
+                }
             }
         }
     }

@@ -9,8 +9,8 @@ Item {
     readonly property int messageDuration: 86400 * 1000
 
     function showOffer() {
-        Snackbars.show(L10n.pick("Update is ready to install", "Обновление готово к установке"),
-                       L10n.pick("Install", "Установить"),
+        Snackbars.show((L10n.ru ? "Обновление готово к установке" : "Update is ready to install"),
+                       (L10n.ru ? "Установить" : "Install"),
                        () => App.state.onInstallUpdateClicked(), root.messageDuration);
     }
 
@@ -25,8 +25,14 @@ Item {
     }
 
     // The report may have come before this screen existed.
+    Timer {
+        id: lateOffer
+        interval: 0
+        onTriggered: root.showOffer()
+    }
+
     Component.onCompleted: {
         if (App.state.isUpdateReadyToInstall)
-            Qt.callLater(root.showOffer);
+            lateOffer.start();
     }
 }

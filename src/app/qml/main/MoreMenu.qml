@@ -11,11 +11,20 @@ Menu {
     // {key, title, icon, accent} per entry.
     property var entries: []
 
+    // The entries are built once this is true, or at the latest when the menu opens: a menu
+    // nobody has opened yet costs little at start.
+    property bool entriesWanted: true
+
     // The entry with this key was chosen; dismissing the menu chooses nothing.
     signal chosen(string key)
 
     // Opens with the bottom-right corner at (right, bottom) of the parent.
     function openAt(right: real, bottom: real) {
+        if (!root.entriesWanted) {
+            root.entriesWanted = true;
+            // The menu's height must count the entries just built.
+            (root.contentItem as ListView)?.forceLayout();
+        }
         root.popup(right - root.width, bottom - root.height);
     }
 
@@ -32,6 +41,7 @@ Menu {
     }
 
     Instantiator {
+        active: root.entriesWanted
         model: root.entries
         onObjectAdded: (index, object) => root.insertItem(index, object)
         onObjectRemoved: (index, object) => root.removeItem(object)

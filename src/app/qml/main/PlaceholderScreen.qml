@@ -15,6 +15,6 @@ Page {
     SectionPlaceholder {
         anchors.fill: parent
         icon: "construction"
-        text: L10n.pick("Coming soon", "Скоро")
+        text: (L10n.ru ? "Скоро" : "Coming soon")
     }
 }

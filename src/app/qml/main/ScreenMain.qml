@@ -12,6 +12,10 @@ Page {
     // The greeting on desktop systems; tools that picture the window turn it off.
     property bool showWelcomeOnStart: true
 
+    // Set once the window has shown a frame with this screen. What is not on screen at start (the
+    // greeting, the entries of "More") waits for it, so as not to hold up the first picture.
+    property bool started: false
+
     readonly property int selectedIndex: model.selectedIndex
     // Transient messages keep clear of the bottom bar.
     readonly property real snackbarInset: bottomBar.height
@@ -31,10 +35,33 @@ Page {
 
     objectName: "screen_main"
 
-    Component.onCompleted: {
-        // Queued, so that the screen is in place under the dialog first.
-        if (root.showWelcomeOnStart && model.welcome.title !== undefined)
-            Qt.callLater(root.showWelcome);
+    // Queued, so that the screen is in place under the dialog first; a timer of the screen, so
+    // that nothing is left to run if the screen goes before it fires.
+    Timer {
+        id: welcomeTimer
+        interval: 0
+        onTriggered: root.showWelcome()
+    }
+
+    onStartedChanged: {
+        if (root.started && root.showWelcomeOnStart && model.welcome.title !== undefined)
+            welcomeTimer.start();
+    }
+
+    Connections {
+        target: root.Window.window
+        enabled: !root.started
+
+        function onFrameSwapped() {
+            startTimer.start();
+        }
+    }
+
+    // Out of the frame's own signal, so that the work does not hold up what waits on the frame.
+    Timer {
+        id: startTimer
+        interval: 0
+        onTriggered: root.started = true
     }
 
     MainScreenModel {
@@ -66,7 +93,7 @@ Page {
             objectName: "night_mode"
             iconName: AppTheme.dark ? "wb_sunny" : "brightness_2"
             iconColor: AppTheme.dark ? "#FFEB3B" : AppTheme.onPrimary
-            tooltip: L10n.pick("Dark theme", "Тёмная тема")
+            tooltip: (L10n.ru ? "Тёмная тема" : "Dark theme")
             onClicked: AppTheme.toggleDarkTheme()
         }
     }
@@ -86,19 +113,19 @@ Page {
         SectionPlaceholder {
             objectName: "section_plans"
             icon: "list"
-            text: L10n.pick("Planned habits", "Планируемые привычки")
+            text: (L10n.ru ? "Планируемые привычки" : "Planned habits")
         }
         SectionPlaceholder {
             objectName: "section_statistic"
             icon: "show_chart"
-            text: L10n.pick("Statistic", "Статистика")
+            text: (L10n.ru ? "Статистика" : "Statistic")
         }
         Loader {
             objectName: "section_stories"
             active: model.storiesOn
             sourceComponent: SectionPlaceholder {
                 icon: "menu_book"
-                text: L10n.pick("Stories", "Истории")
+                text: (L10n.ru ? "Истории" : "Stories")
             }
         }
     }
@@ -137,6 +164,7 @@ Page {
         objectName: "more_menu"
         parent: root
         entries: model.menuEntries
+        entriesWanted: root.started
         flat: root.GraphicsInfo.api === GraphicsInfo.Software
         onChosen: key => model.choose(key)
     }

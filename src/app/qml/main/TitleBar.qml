@@ -50,7 +50,7 @@ ToolBar {
             objectName: "back_button"
             visible: root.showBack
             iconName: "arrow_back"
-            tooltip: L10n.pick("Back", "Назад")
+            tooltip: (L10n.ru ? "Назад" : "Back")
             onClicked: root.backClicked()
         }
 

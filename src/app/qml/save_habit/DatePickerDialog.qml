@@ -167,7 +167,7 @@ Dialog {
             }
             AskingDialogButton {
                 objectName: "date_picker_ok"
-                text: L10n.pick("OK", "ОК")
+                text: (L10n.ru ? "ОК" : "OK")
                 enabled: calendar.canAccept
                 onClicked: {
                     calendar.accept();

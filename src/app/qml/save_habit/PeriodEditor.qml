@@ -45,8 +45,8 @@ Column {
         NumberField {
             width: parent.width
             key: "OnceInDays_days"
-            label: L10n.pick("Amount of days", "Количество дней")
-            hint: L10n.pick("From 1 to 42", "От 1 до 42")
+            label: (L10n.ru ? "Количество дней" : "Amount of days")
+            hint: (L10n.ru ? "От 1 до 42" : "From 1 to 42")
             enabled: root.form.periodKind === SaveHabitForm.OnceInDays
             value: root.form.onceInDaysDays
             onValueEdited: value => root.form.onceInDaysDays = value
@@ -61,8 +61,8 @@ Column {
         NumberField {
             width: parent.width
             key: "SeveralInOneDay_times"
-            label: L10n.pick("Amount of times", "Количество раз")
-            hint: L10n.pick("From 1 to 24", "От 1 до 24")
+            label: (L10n.ru ? "Количество раз" : "Amount of times")
+            hint: (L10n.ru ? "От 1 до 24" : "From 1 to 24")
             enabled: root.form.periodKind === SaveHabitForm.SeveralInOneDay
             value: root.form.severalInOneDayTimes
             onValueEdited: value => root.form.severalInOneDayTimes = value
@@ -109,8 +109,8 @@ Column {
         NumberField {
             width: parent.width
             key: "SeveralInOneWeek_times"
-            label: L10n.pick("Amount of times", "Количество раз")
-            hint: L10n.pick("From 1 to 24", "От 1 до 24")
+            label: (L10n.ru ? "Количество раз" : "Amount of times")
+            hint: (L10n.ru ? "От 1 до 24" : "From 1 to 24")
             enabled: root.form.periodKind === SaveHabitForm.SeveralInOneWeek
             value: root.form.severalInOneWeekTimes
             onValueEdited: value => root.form.severalInOneWeekTimes = value
@@ -127,8 +127,7 @@ Column {
             width: parent.width
             topPadding: 8
             bottomPadding: 4
-            text: L10n.pick("A habit without a period can be tracked and reset at any time",
-                            "Привычка без периода может быть отмечена и сброшена в любое время")
+            text: (L10n.ru ? "Привычка без периода может быть отмечена и сброшена в любое время" : "A habit without a period can be tracked and reset at any time")
             wrapMode: Text.Wrap
             color: Theme.greyColor(AppTheme.dark)
             font.family: Theme.fontFamily
@@ -148,8 +147,8 @@ Column {
             NumberField {
                 width: (parent.width - parent.spacing) / 2
                 key: "SeveralInDays_days"
-                label: L10n.pick("Amount of days", "Количество дней")
-                hint: L10n.pick("From 1 to 42", "От 1 до 42")
+                label: (L10n.ru ? "Количество дней" : "Amount of days")
+                hint: (L10n.ru ? "От 1 до 42" : "From 1 to 42")
                 enabled: root.form.periodKind === SaveHabitForm.SeveralInDays
                 value: root.form.severalInDaysDays
                 onValueEdited: value => root.form.severalInDaysDays = value
@@ -157,8 +156,8 @@ Column {
             NumberField {
                 width: (parent.width - parent.spacing) / 2
                 key: "SeveralInDays_times"
-                label: L10n.pick("Amount of times", "Количество раз")
-                hint: L10n.pick("From 1 to 24", "От 1 до 24")
+                label: (L10n.ru ? "Количество раз" : "Amount of times")
+                hint: (L10n.ru ? "От 1 до 24" : "From 1 to 24")
                 enabled: root.form.periodKind === SaveHabitForm.SeveralInDays
                 value: root.form.severalInDaysTimes
                 onValueEdited: value => root.form.severalInDaysTimes = value

@@ -14,8 +14,8 @@ Column {
         id: field
         width: root.width
         key: "steps_count"
-        label: L10n.pick("Steps count", "Количество шагов")
-        hint: L10n.pick("From 1 to 100", "От 1 до 100")
+        label: (L10n.ru ? "Количество шагов" : "Steps count")
+        hint: (L10n.ru ? "От 1 до 100" : "From 1 to 100")
         maxLength: 3
         trailingSpace: menuButton.width
         value: root.form.stepsCount
