@@ -3,6 +3,7 @@
 #include "habits/activehabitssection.h"
 #include "habitsfixture.h"
 #include "habits/newhabitflow.h"
+#include "memorystorageinfolder.h"
 #include "recordinglogger.h"
 
 #include <QJSEngine>
@@ -38,24 +39,6 @@ public:
     std::function<QList<Habit>()> activeHabits;
     std::function<void(qint64, bool)> stepTracker;
     QStringList refreshes;
-};
-
-// A store in memory that claims a folder, so that unreadable data is kept in a side file there.
-class MemoryStorageInFolder final : public Storage {
-public:
-    explicit MemoryStorageInFolder(QString folder)
-        : m_folder(std::move(folder)) {}
-    std::optional<StorageValue> get(const QString& key) const override { return m_map.get(key); }
-    void remove(const QString& key) override { m_map.remove(key); }
-    QStringList keys() const override { return m_map.keys(); }
-    std::optional<QString> folder() const override { return m_folder; }
-
-protected:
-    void put(const QString& key, const StorageValue& value) override { m_map.setValue(key, value); }
-
-private:
-    StorageMap m_map;
-    QString m_folder;
 };
 
 } // namespace
