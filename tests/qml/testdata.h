@@ -44,19 +44,19 @@ public:
 private:
     // { kind: "days", days, times } (the default: once a day), { kind: "weekdays", dows },
     // { kind: "months" } or { kind: "nothing" }.
-    static HabitPeriod period(const QVariantMap& spec) {
-        const QString kind = spec.value(QStringLiteral("kind"), QStringLiteral("days")).toString();
+    static HabitPeriod period(const QVariantMap& fields) {
+        const QString kind = fields.value(QStringLiteral("kind"), QStringLiteral("days")).toString();
         if (kind == QLatin1String("nothing"))
             return HabitPeriodNothing();
         if (kind == QLatin1String("months"))
             return HabitPeriodMonths(1);
         if (kind == QLatin1String("weekdays")) {
             QList<int> dows;
-            for (const QVariant& dow : spec.value(QStringLiteral("dows")).toList())
+            for (const QVariant& dow : fields.value(QStringLiteral("dows")).toList())
                 dows.append(dow.toInt());
             return HabitPeriodDaysOfWeek(dows);
         }
-        return HabitPeriodSeveralInDays(spec.value(QStringLiteral("days"), 1).toInt(),
-                                        spec.value(QStringLiteral("times"), 1).toInt());
+        return HabitPeriodSeveralInDays(fields.value(QStringLiteral("days"), 1).toInt(),
+                                        fields.value(QStringLiteral("times"), 1).toInt());
     }
 };

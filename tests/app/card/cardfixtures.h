@@ -19,7 +19,7 @@ inline void releaseClock() {
     TestHooks::dateTimeNow = &TestHooks::systemNow;
 }
 
-struct HabitSpec {
+struct CardHabit {
     HabitPeriod period = HabitPeriodSeveralInDays(1, 1);
     int startDaysAgo = 0;
     QList<int> progress{};
@@ -33,20 +33,20 @@ struct HabitSpec {
     QString name = QStringLiteral("Read");
 };
 
-inline Habit habit(const HabitSpec& spec) {
+inline Habit habit(const CardHabit& sample) {
     return Habit({
         .id = 7,
-        .name = spec.name,
-        .motivation = spec.motivation,
-        .penalty = spec.penalty,
-        .start = today.subtractDays(spec.startDaysAgo),
-        .progress = spec.progress,
-        .maxProgressFraction = spec.maxProgressFraction,
-        .period = spec.period,
-        .stepsCount = spec.stepsCount,
-        .gradientIndex = spec.gradientIndex,
-        .letters = spec.letters,
-        .archived = spec.archived,
+        .name = sample.name,
+        .motivation = sample.motivation,
+        .penalty = sample.penalty,
+        .start = today.subtractDays(sample.startDaysAgo),
+        .progress = sample.progress,
+        .maxProgressFraction = sample.maxProgressFraction,
+        .period = sample.period,
+        .stepsCount = sample.stepsCount,
+        .gradientIndex = sample.gradientIndex,
+        .letters = sample.letters,
+        .archived = sample.archived,
     });
 }
 

@@ -14,9 +14,9 @@ using namespace habitstest;
 namespace {
 
 // "1 2a 3": habits 1 and 3 active, 2 archived.
-QList<Habit> habitsOf(const QString& spec) {
+QList<Habit> habitsOf(const QString& words) {
     QList<Habit> habits;
-    for (const QString& word : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString& word : words.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const bool archived = word.endsWith(QLatin1Char('a'));
         habits.append(habit(QStringView(word).left(word.size() - (archived ? 1 : 0)).toLongLong(),
                             archived));

@@ -3,6 +3,7 @@
 
 #include "entity/gdate.h"
 #include "l10n/applocalizations.h"
+#include "modelprinting.h"
 #include "startup/testhooks.h"
 
 #include <QSet>
@@ -10,13 +11,6 @@
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
-
-char* toString(const GDate& date) {
-    return qstrdup(qPrintable(date.toString()));
-}
-char* toString(const Time& time) {
-    return qstrdup(qPrintable(time.toString()));
-}
 
 class TestGDate : public QObject {
     Q_OBJECT

@@ -6,19 +6,13 @@
 #include "entity/habit.h"
 #include "entity/habitchangedtype.h"
 #include "l10n/applocalizations.h"
+#include "modelprinting.h"
 #include "recordinglogger.h"
 #include "startup/testhooks.h"
 
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
-
-char* toString(const GDate& date) {
-    return qstrdup(qPrintable(date.toString()));
-}
-char* toString(const Habit& habit) {
-    return qstrdup(qPrintable(habit.toString()));
-}
 
 Q_DECLARE_METATYPE(HabitChangedType)
 

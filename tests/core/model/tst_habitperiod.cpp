@@ -2,6 +2,7 @@
 
 #include "entity/habitperiod.h"
 #include "l10n/applocalizations.h"
+#include "modelprinting.h"
 #include "startup/testhooks.h"
 
 #include <QRandomGenerator>
@@ -9,13 +10,6 @@
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
-
-char* toString(const GDate& date) {
-    return qstrdup(qPrintable(date.toString()));
-}
-char* toString(const HabitPeriod& period) {
-    return qstrdup(qPrintable(period.toString()));
-}
 
 namespace {
 const HabitPeriod everyThreeDays = HabitPeriodSeveralInDays(3, 1);

@@ -2,6 +2,7 @@
 // on bad data, and round trips of many random habits.
 
 #include "domain/habitmapper.h"
+#include "modelprinting.h"
 #include "persistencefixtures.h"
 #include "recordinglogger.h"
 
@@ -9,16 +10,6 @@
 
 using namespace Qt::StringLiterals;
 using PersistenceFixtures::RandomHabits;
-
-char* toString(const Habit& habit) {
-    return qstrdup(qPrintable(habit.toString()));
-}
-char* toString(const HabitPeriod& period) {
-    return qstrdup(qPrintable(period.toString()));
-}
-char* toString(const HabitReminder& reminder) {
-    return qstrdup(qPrintable(reminder.toString()));
-}
 
 namespace {
 

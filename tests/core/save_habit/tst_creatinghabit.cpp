@@ -5,6 +5,7 @@
 #include "entity/habit.h"
 #include "fakesavehabitcallbacks.h"
 #include "l10n/applocalizations.h"
+#include "modelprinting.h"
 #include "recordinglogger.h"
 #include "save_habit/creatinghabit.h"
 #include "startup/testhooks.h"
@@ -13,16 +14,6 @@
 #include <functional>
 
 using namespace Qt::StringLiterals;
-
-char* toString(const GDate& date) {
-    return qstrdup(qPrintable(date.toString()));
-}
-char* toString(const Habit& habit) {
-    return qstrdup(qPrintable(habit.toString()));
-}
-char* toString(const HabitReminder& reminder) {
-    return qstrdup(qPrintable(reminder.toString()));
-}
 
 using FormEdit = std::function<void(CreatingHabit&)>;
 Q_DECLARE_METATYPE(FormEdit)

@@ -4,18 +4,12 @@
 #include "entity/gdate.h"
 #include "entity/habitperiod.h"
 #include "l10n/applocalizations.h"
+#include "modelprinting.h"
 #include "recordinglogger.h"
 #include "save_habit/creatingperiod.h"
 #include "startup/testhooks.h"
 
 #include <QtTest>
-
-char* toString(const HabitPeriod& period) {
-    return qstrdup(qPrintable(period.toString()));
-}
-char* toString(const CreatingPeriod& period) {
-    return qstrdup(qPrintable(period.toString()));
-}
 
 namespace {
 const GDate today(2023, 3, 15); // a Wednesday
