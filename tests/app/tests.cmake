@@ -8,3 +8,7 @@ topwork_add_test(tst_desktopurlhandler SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_des
 include(${CMAKE_CURRENT_LIST_DIR}/habits.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/card.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/save_habit.cmake)
+
+# The catalogue as the screens read it
+topwork_add_test(tst_l10nbridge SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_l10nbridge.cpp
+    LIBS topwork_app topwork_appplugin Qt6::Qml)

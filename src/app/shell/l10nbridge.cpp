@@ -2,7 +2,15 @@
 
 #include <QLocale>
 
-L10nBridge::L10nBridge() { apply(QString()); }
+CatalogueTexts::CatalogueTexts(const AppLocalizations& l10n, QObject* parent)
+    : QObject(parent)
+    , m_l10n(l10n) {}
+
+L10nBridge::L10nBridge()
+    : m_english(new CatalogueTexts(AppLocalizations::en(), this))
+    , m_russian(new CatalogueTexts(AppLocalizations::ru(), this)) {
+    apply(QString());
+}
 
 L10nBridge* L10nBridge::instance() {
     static L10nBridge* bridge = new L10nBridge();
@@ -15,7 +23,9 @@ L10nBridge* L10nBridge::create(QQmlEngine*, QJSEngine*) {
     return bridge;
 }
 
-const AppLocalizations& L10nBridge::current() { return *instance()->m_l10n; }
+const AppLocalizations& L10nBridge::current() {
+    return *instance()->m_l10n;
+}
 
 QString L10nBridge::motivationIs(const QString& motivation) const {
     return m_l10n->motivationIs(motivation);
@@ -34,5 +44,5 @@ void L10nBridge::setLocale(const QString& languageCode) {
 
 void L10nBridge::apply(const QString& chosen) {
     m_l10n = &lookupAppLocalizations(chooseLanguage(QLocale::system().name(), chosen));
-    m_texts = m_l10n->texts();
+    m_texts = m_l10n == &AppLocalizations::ru() ? m_russian : m_english;
 }

@@ -4,7 +4,35 @@
 
 #include <QObject>
 #include <QQmlEngine>
-#include <QVariantMap>
+
+// One property per plain text, expanded from the catalogue's rows; moc expands the macro as well.
+#define TOPWORK_CATALOGUE_PROPERTY(accessor, key, english, russian)                                \
+    Q_PROPERTY(QString key READ accessor CONSTANT)
+#define TOPWORK_CATALOGUE_GETTER(accessor, key, english, russian)                                  \
+    QString accessor() const {                                                                     \
+        return m_l10n.accessor();                                                                  \
+    }
+
+// The plain texts of one catalogue as constant properties, so that a binding reads one text
+// (`L10n.t.habitEdited`) rather than a copy of the whole catalogue, and qmllint knows every key.
+// A language change hands out the other language's object instead of changing this one.
+class CatalogueTexts : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    TOPWORK_CATALOGUE_TEXTS(TOPWORK_CATALOGUE_PROPERTY)
+public:
+    CatalogueTexts(const AppLocalizations& l10n, QObject* parent);
+
+    const AppLocalizations& catalogue() const { return m_l10n; }
+
+    TOPWORK_CATALOGUE_TEXTS(TOPWORK_CATALOGUE_GETTER)
+
+private:
+    const AppLocalizations& m_l10n;
+};
+
+#undef TOPWORK_CATALOGUE_PROPERTY
+#undef TOPWORK_CATALOGUE_GETTER
 
 // The message catalogue of the current language, for every screen: `L10n.t.habitEdited`, and
 // `L10n.ru ? "Планы" : "Plans"` for the fixed text pairs outside the catalogue (a binding must
@@ -13,7 +41,7 @@ class L10nBridge : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(L10n)
     QML_SINGLETON
-    Q_PROPERTY(QVariantMap t READ texts NOTIFY changed)
+    Q_PROPERTY(CatalogueTexts* t READ texts NOTIFY changed)
     Q_PROPERTY(QString localeName READ localeName NOTIFY changed)
     Q_PROPERTY(bool ru READ isRussian NOTIFY changed)
 public:
@@ -23,7 +51,7 @@ public:
     // The catalogue in force, for C++ that builds texts.
     static const AppLocalizations& current();
 
-    QVariantMap texts() const { return m_texts; }
+    CatalogueTexts* texts() const { return m_texts; }
     QString localeName() const { return m_l10n->localeName(); }
     bool isRussian() const { return m_l10n->isRussian(); }
 
@@ -44,5 +72,8 @@ private:
     void apply(const QString& chosen);
 
     const AppLocalizations* m_l10n = nullptr;
-    QVariantMap m_texts;
+    // One object per language, made once: bindings keep the wrapper the engine made for it.
+    CatalogueTexts* const m_english;
+    CatalogueTexts* const m_russian;
+    CatalogueTexts* m_texts = nullptr;
 };

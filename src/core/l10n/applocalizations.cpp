@@ -8,6 +8,13 @@
 #include <string>
 #include <unicode/locid.h>
 
+// A row with an empty text would show a blank label in that language.
+#define TOPWORK_CATALOGUE_CHECK(accessor, key, english, russian)                                   \
+    static_assert(sizeof(english) > 1, "The catalogue key " #key " has no English text");          \
+    static_assert(sizeof(russian) > 1, "The catalogue key " #key " has no Russian text");
+TOPWORK_CATALOGUE_TEXTS(TOPWORK_CATALOGUE_CHECK)
+#undef TOPWORK_CATALOGUE_CHECK
+
 const AppLocalizations& AppLocalizations::en() {
     static const AppLocalizationsEn instance;
     return instance;
@@ -197,88 +204,8 @@ QString getLocalizedDemoImage(bool darkTheme) {
 }
 
 QVariantMap AppLocalizations::texts() const {
-    using Text = QString (AppLocalizations::*)() const;
-    static const std::pair<const char*, Text> table[] = {
-        {"and", &AppLocalizations::and_},
-        {"application", &AppLocalizations::application},
-        {"cancel", &AppLocalizations::cancel},
-        {"changePeriodIsResetProgressHint", &AppLocalizations::changePeriodIsResetProgressHint},
-        {"changeStartDateIsResetProgressHint", &AppLocalizations::changeStartDateIsResetProgressHint},
-        {"closeWithoutSaving", &AppLocalizations::closeWithoutSaving},
-        {"continueWord", &AppLocalizations::continueWord},
-        {"delete", &AppLocalizations::delete_},
-        {"deleteHabitTitle", &AppLocalizations::deleteHabitTitle},
-        {"designer", &AppLocalizations::designer},
-        {"designerName", &AppLocalizations::designerName},
-        {"developer", &AppLocalizations::developer},
-        {"developerName", &AppLocalizations::developerName},
-        {"discardChangesMessage", &AppLocalizations::discardChangesMessage},
-        {"download", &AppLocalizations::download},
-        {"dump", &AppLocalizations::dump},
-        {"dumpInstruction", &AppLocalizations::dumpInstruction},
-        {"dumpRestore", &AppLocalizations::dumpRestore},
-        {"dumpRestoreError", &AppLocalizations::dumpRestoreError},
-        {"dumpRestoreMessage", &AppLocalizations::dumpRestoreMessage},
-        {"dumpRestoreSuccess", &AppLocalizations::dumpRestoreSuccess},
-        {"dumpRestoreTitle", &AppLocalizations::dumpRestoreTitle},
-        {"dumpRestoreVersionsConflict", &AppLocalizations::dumpRestoreVersionsConflict},
-        {"dumpSave", &AppLocalizations::dumpSave},
-        {"editHabit", &AppLocalizations::editHabit},
-        {"everyWeekOn", &AppLocalizations::everyWeekOn},
-        {"futureHabitDeleted", &AppLocalizations::futureHabitDeleted},
-        {"futureHabitsListIsEmpty", &AppLocalizations::futureHabitsListIsEmpty},
-        {"gradient", &AppLocalizations::gradient},
-        {"habit", &AppLocalizations::habit},
-        {"habitArchived", &AppLocalizations::habitArchived},
-        {"habitEdited", &AppLocalizations::habitEdited},
-        {"habitExample", &AppLocalizations::habitExample},
-        {"habitReset", &AppLocalizations::habitReset},
-        {"habitUnarchived", &AppLocalizations::habitUnarchived},
-        {"hiddenMotivationalPhrase", &AppLocalizations::hiddenMotivationalPhrase},
-        {"letters", &AppLocalizations::letters},
-        {"motivation", &AppLocalizations::motivation},
-        {"motivationExample", &AppLocalizations::motivationExample},
-        {"newHabit", &AppLocalizations::newHabit},
-        {"onAndroid", &AppLocalizations::onAndroid},
-        {"onAndroidText", &AppLocalizations::onAndroidText},
-        {"onLinux", &AppLocalizations::onLinux},
-        {"onLinuxText", &AppLocalizations::onLinuxText},
-        {"onWeb", &AppLocalizations::onWeb},
-        {"onWindows", &AppLocalizations::onWindows},
-        {"pdfTracker", &AppLocalizations::pdfTracker},
-        {"penalty", &AppLocalizations::penalty},
-        {"penaltyExample", &AppLocalizations::penaltyExample},
-        {"periodicity", &AppLocalizations::periodicity},
-        {"periodNothing", &AppLocalizations::periodNothing},
-        {"planForFuture", &AppLocalizations::planForFuture},
-        {"reset", &AppLocalizations::reset},
-        {"resetOk", &AppLocalizations::resetOk},
-        {"resetProgressContent", &AppLocalizations::resetProgressContent},
-        {"resetTitle", &AppLocalizations::resetTitle},
-        {"save", &AppLocalizations::save},
-        {"saveChangesMessage", &AppLocalizations::saveChangesMessage},
-        {"startDate", &AppLocalizations::startDate},
-        {"storiesAnonymousUser", &AppLocalizations::storiesAnonymousUser},
-        {"storiesComment", &AppLocalizations::storiesComment},
-        {"storiesCreateStory", &AppLocalizations::storiesCreateStory},
-        {"storiesCreateStoryDescription", &AppLocalizations::storiesCreateStoryDescription},
-        {"storiesFillHabitName", &AppLocalizations::storiesFillHabitName},
-        {"storiesHabitMotivation", &AppLocalizations::storiesHabitMotivation},
-        {"storiesHabitName", &AppLocalizations::storiesHabitName},
-        {"storiesListLoading", &AppLocalizations::storiesListLoading},
-        {"storiesMakeHabit", &AppLocalizations::storiesMakeHabit},
-        {"storiesScreenHint", &AppLocalizations::storiesScreenHint},
-        {"storiesSendStory", &AppLocalizations::storiesSendStory},
-        {"storiesStoryCreated", &AppLocalizations::storiesStoryCreated},
-        {"storiesYourContact", &AppLocalizations::storiesYourContact},
-        {"storiesYourName", &AppLocalizations::storiesYourName},
-        {"truncateStepsCountHint", &AppLocalizations::truncateStepsCountHint},
-        {"version", &AppLocalizations::version},
-        {"weekends", &AppLocalizations::weekends},
-        {"workingDays", &AppLocalizations::workingDays},
-    };
     QVariantMap result;
-    for (const auto& [key, text] : table)
-        result.insert(QString::fromLatin1(key), (this->*text)());
+    for (std::size_t i = 0; i < catalogueKeyCount; ++i)
+        result.insert(QString::fromLatin1(catalogueKeyNames[i]), m_texts[i]);
     return result;
 }

@@ -1,13 +1,34 @@
 #pragma once
 
+#include "l10n/catalogue.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <array>
+#include <cstddef>
 #include <stdexcept>
 
-// The message catalogue: every user-visible text of one language.
-//
-// Keys that are C++ keywords or alternative tokens carry a trailing underscore (`and_`, `delete_`).
+// Every plain text of the catalogue, in the order of its rows.
+enum class CatalogueKey : int {
+#define TOPWORK_CATALOGUE_ENUMERATOR(accessor, key, english, russian) accessor,
+    TOPWORK_CATALOGUE_TEXTS(TOPWORK_CATALOGUE_ENUMERATOR)
+#undef TOPWORK_CATALOGUE_ENUMERATOR
+};
+
+#define TOPWORK_CATALOGUE_COUNT(accessor, key, english, russian) +1
+inline constexpr std::size_t catalogueKeyCount = 0 TOPWORK_CATALOGUE_TEXTS(TOPWORK_CATALOGUE_COUNT);
+#undef TOPWORK_CATALOGUE_COUNT
+
+// The key names the interface binds to ("and" for CatalogueKey::and_), indexed by CatalogueKey.
+inline constexpr std::array<const char*, catalogueKeyCount> catalogueKeyNames{
+#define TOPWORK_CATALOGUE_KEY_NAME(accessor, key, english, russian) #key,
+    TOPWORK_CATALOGUE_TEXTS(TOPWORK_CATALOGUE_KEY_NAME)
+#undef TOPWORK_CATALOGUE_KEY_NAME
+};
+
+// The message catalogue: every user-visible text of one language. The plain texts come from the
+// rows of l10n/catalogue.h; texts with arguments and plural rules are code in each language.
 class AppLocalizations {
 public:
     virtual ~AppLocalizations() = default;
@@ -23,87 +44,21 @@ public:
     static const AppLocalizations& en();
     static const AppLocalizations& ru();
 
-    // Every plain text by its key name ("and" for and_(), "delete" for delete_()), so that the
-    // interface can bind to them without one accessor per key.
+    // A plain text; empty for a value outside CatalogueKey.
+    QString text(CatalogueKey key) const {
+        const auto index = static_cast<std::size_t>(key);
+        return index < catalogueKeyCount ? m_texts[index] : QString();
+    }
+
+    // Every plain text by its key name ("and" for and_(), "delete" for delete_()).
     QVariantMap texts() const;
 
-    virtual QString and_() const = 0;
-    virtual QString application() const = 0;
-    virtual QString cancel() const = 0;
-    virtual QString changePeriodIsResetProgressHint() const = 0;
-    virtual QString changeStartDateIsResetProgressHint() const = 0;
-    virtual QString closeWithoutSaving() const = 0;
-    virtual QString continueWord() const = 0;
-    virtual QString delete_() const = 0;
-    virtual QString deleteHabitTitle() const = 0;
-    virtual QString designer() const = 0;
-    virtual QString designerName() const = 0;
-    virtual QString developer() const = 0;
-    virtual QString developerName() const = 0;
-    virtual QString discardChangesMessage() const = 0;
-    virtual QString download() const = 0;
-    virtual QString dump() const = 0;
-    virtual QString dumpInstruction() const = 0;
-    virtual QString dumpRestore() const = 0;
-    virtual QString dumpRestoreError() const = 0;
-    virtual QString dumpRestoreMessage() const = 0;
-    virtual QString dumpRestoreSuccess() const = 0;
-    virtual QString dumpRestoreTitle() const = 0;
-    virtual QString dumpRestoreVersionsConflict() const = 0;
-    virtual QString dumpSave() const = 0;
-    virtual QString editHabit() const = 0;
-    virtual QString everyWeekOn() const = 0;
-    virtual QString futureHabitDeleted() const = 0;
-    virtual QString futureHabitsListIsEmpty() const = 0;
-    virtual QString gradient() const = 0;
-    virtual QString habit() const = 0;
-    virtual QString habitArchived() const = 0;
-    virtual QString habitEdited() const = 0;
-    virtual QString habitExample() const = 0;
-    virtual QString habitReset() const = 0;
-    virtual QString habitUnarchived() const = 0;
-    virtual QString hiddenMotivationalPhrase() const = 0;
-    virtual QString letters() const = 0;
-    virtual QString motivation() const = 0;
-    virtual QString motivationExample() const = 0;
-    virtual QString newHabit() const = 0;
-    virtual QString onAndroid() const = 0;
-    virtual QString onAndroidText() const = 0;
-    virtual QString onLinux() const = 0;
-    virtual QString onLinuxText() const = 0;
-    virtual QString onWeb() const = 0;
-    virtual QString onWindows() const = 0;
-    virtual QString pdfTracker() const = 0;
-    virtual QString penalty() const = 0;
-    virtual QString penaltyExample() const = 0;
-    virtual QString periodicity() const = 0;
-    virtual QString periodNothing() const = 0;
-    virtual QString planForFuture() const = 0;
-    virtual QString reset() const = 0;
-    virtual QString resetOk() const = 0;
-    virtual QString resetProgressContent() const = 0;
-    virtual QString resetTitle() const = 0;
-    virtual QString save() const = 0;
-    virtual QString saveChangesMessage() const = 0;
-    virtual QString startDate() const = 0;
-    virtual QString storiesAnonymousUser() const = 0;
-    virtual QString storiesComment() const = 0;
-    virtual QString storiesCreateStory() const = 0;
-    virtual QString storiesCreateStoryDescription() const = 0;
-    virtual QString storiesFillHabitName() const = 0;
-    virtual QString storiesHabitMotivation() const = 0;
-    virtual QString storiesHabitName() const = 0;
-    virtual QString storiesListLoading() const = 0;
-    virtual QString storiesMakeHabit() const = 0;
-    virtual QString storiesScreenHint() const = 0;
-    virtual QString storiesSendStory() const = 0;
-    virtual QString storiesStoryCreated() const = 0;
-    virtual QString storiesYourContact() const = 0;
-    virtual QString storiesYourName() const = 0;
-    virtual QString truncateStepsCountHint() const = 0;
-    virtual QString version() const = 0;
-    virtual QString weekends() const = 0;
-    virtual QString workingDays() const = 0;
+#define TOPWORK_CATALOGUE_ACCESSOR(accessor, key, english, russian)                                \
+    QString accessor() const {                                                                     \
+        return m_texts[static_cast<std::size_t>(CatalogueKey::accessor)];                          \
+    }
+    TOPWORK_CATALOGUE_TEXTS(TOPWORK_CATALOGUE_ACCESSOR)
+#undef TOPWORK_CATALOGUE_ACCESSOR
 
     // "Motivation is " followed by the motivation.
     virtual QString motivationIs(const QString& motivation) const = 0;
@@ -116,8 +71,15 @@ public:
     virtual QString pluralTimes(qint64 n) const = 0;
     virtual QString pluralInMonth(qint64 n) const = 0;
 
+    // One language's column of the plain texts, indexed by CatalogueKey.
+    using Texts = std::array<QString, catalogueKeyCount>;
+
 protected:
-    AppLocalizations() = default;
+    explicit AppLocalizations(const Texts& texts)
+        : m_texts(texts) {}
+
+private:
+    const Texts& m_texts;
 };
 
 // Raised when a catalogue is asked for a language the program does not ship.

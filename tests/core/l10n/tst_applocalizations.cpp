@@ -6,6 +6,7 @@
 
 #include <QTest>
 #include <QTextBoundaryFinder>
+#include <algorithm>
 
 namespace {
 
@@ -140,6 +141,86 @@ private Q_SLOTS:
         // The same texts by key name, as the interface reads them.
         QCOMPARE(AppLocalizations::en().texts().value(key).toString(), english);
         QCOMPARE(AppLocalizations::ru().texts().value(key).toString(), russian);
+    }
+
+    // Every key has a text in both languages, and each column is in its own language: a text
+    // left in the wrong column shows English in the Russian window or the other way round.
+    void everyKeyHasBothTexts() {
+        const auto hasCyrillic = [](const QString& text) {
+            return std::any_of(text.begin(), text.end(),
+                               [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+        };
+        for (std::size_t i = 0; i < catalogueKeyCount; ++i) {
+            const auto key = static_cast<CatalogueKey>(i);
+            const char* name = catalogueKeyNames[i];
+            const QString english = AppLocalizations::en().text(key);
+            const QString russian = AppLocalizations::ru().text(key);
+            QVERIFY2(!english.trimmed().isEmpty(), name);
+            QVERIFY2(!russian.trimmed().isEmpty(), name);
+            QVERIFY2(!hasCyrillic(english), name);
+            QVERIFY2(hasCyrillic(russian), name);
+        }
+        // Outside the key range there is no text rather than a read past the column.
+        QVERIFY(AppLocalizations::en().text(static_cast<CatalogueKey>(catalogueKeyCount)).isNull());
+        QVERIFY(AppLocalizations::ru().text(static_cast<CatalogueKey>(-1)).isNull());
+    }
+
+    // The interface binds to these names; a key renamed or dropped leaves a blank label there
+    // without any error, so the whole set is pinned here.
+    void keyTableIsTheCataloguesKeys() {
+        const QStringList expected =
+            QStringLiteral(
+                "and application cancel changePeriodIsResetProgressHint "
+                "changeStartDateIsResetProgressHint closeWithoutSaving continueWord delete "
+                "deleteHabitTitle designer designerName developer developerName "
+                "discardChangesMessage download dump dumpInstruction dumpRestore dumpRestoreError "
+                "dumpRestoreMessage dumpRestoreSuccess dumpRestoreTitle "
+                "dumpRestoreVersionsConflict dumpSave editHabit everyWeekOn futureHabitDeleted "
+                "futureHabitsListIsEmpty gradient habit habitArchived habitEdited habitExample "
+                "habitReset habitUnarchived hiddenMotivationalPhrase letters motivation "
+                "motivationExample newHabit onAndroid onAndroidText onLinux onLinuxText onWeb "
+                "onWindows pdfTracker penalty penaltyExample periodicity periodNothing "
+                "planForFuture reset resetOk resetProgressContent resetTitle save "
+                "saveChangesMessage startDate storiesAnonymousUser storiesComment "
+                "storiesCreateStory storiesCreateStoryDescription storiesFillHabitName "
+                "storiesHabitMotivation storiesHabitName storiesListLoading storiesMakeHabit "
+                "storiesScreenHint storiesSendStory storiesStoryCreated storiesYourContact "
+                "storiesYourName truncateStepsCountHint version weekends workingDays")
+                .split(' ');
+        QStringList keys;
+        for (const char* name : catalogueKeyNames)
+            keys << QString::fromLatin1(name);
+        QCOMPARE(keys, expected);
+        // Unique names: a repeated key would hide one of its texts from the interface.
+        QCOMPARE(AppLocalizations::en().texts().size(), qsizetype(catalogueKeyCount));
+    }
+
+    // Each key name belongs to its accessor: the name is the accessor's, less the underscore
+    // that keeps a C++ keyword apart, and the accessor, the key's slot and the by-name table
+    // all give the same text.
+    void keyTableMatchesAccessors() {
+        struct Row {
+            const char* accessorName;
+            const char* keyName;
+            CatalogueKey key;
+            Getter getter;
+        };
+#define TOPWORK_CATALOGUE_ROW(accessor, key, english, russian)                                     \
+    Row{#accessor, #key, CatalogueKey::accessor, &AppLocalizations::accessor},
+        const Row rows[] = {TOPWORK_CATALOGUE_TEXTS(TOPWORK_CATALOGUE_ROW)};
+#undef TOPWORK_CATALOGUE_ROW
+        for (const Row& row : rows) {
+            const QString accessorName = QString::fromLatin1(row.accessorName);
+            const QString keyName = QString::fromLatin1(row.keyName);
+            QVERIFY2(accessorName == keyName || accessorName == keyName + '_', row.accessorName);
+            QCOMPARE(catalogueKeyNames[static_cast<std::size_t>(row.key)], keyName);
+            for (const AppLocalizations* l10n :
+                 {&AppLocalizations::en(), &AppLocalizations::ru()}) {
+                const QString text = (l10n->*row.getter)();
+                QCOMPARE(l10n->text(row.key), text);
+                QCOMPARE(l10n->texts().value(keyName).toString(), text);
+            }
+        }
     }
 
     void aboutNamesArePresent() {

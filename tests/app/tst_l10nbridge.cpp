@@ -1,0 +1,105 @@
+// The catalogue as the screens see it: one constant text property per key, the object of the
+// language in force, and bindings that follow a change of language.
+#include "shell/l10nbridge.h"
+
+#include <QMetaProperty>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(TopWorkPlugin)
+
+using namespace Qt::StringLiterals;
+
+class TestL10nBridge : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { L10nBridge::instance()->setLocale(u"en"_s); }
+    void cleanupTestCase() { L10nBridge::instance()->setLocale(u"en"_s); }
+
+    // Every key is a constant string property with that language's text, and there is nothing
+    // else to read: a property without a key would be a text no catalogue row provides.
+    void onePropertyPerKey_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << u"en"_s;
+        QTest::newRow("ru") << u"ru"_s;
+    }
+
+    void onePropertyPerKey() {
+        QFETCH(QString, language);
+        L10nBridge* bridge = L10nBridge::instance();
+        bridge->setLocale(language);
+        const CatalogueTexts* texts = bridge->texts();
+        QVERIFY(texts);
+        const AppLocalizations& l10n = lookupAppLocalizations(language);
+        QCOMPARE(&texts->catalogue(), &l10n);
+
+        const QMetaObject* meta = texts->metaObject();
+        QCOMPARE(meta->propertyCount() - meta->propertyOffset(), int(catalogueKeyCount));
+        for (std::size_t i = 0; i < catalogueKeyCount; ++i) {
+            const char* name = catalogueKeyNames[i];
+            const int index = meta->indexOfProperty(name);
+            QVERIFY2(index >= meta->propertyOffset(), name);
+            const QMetaProperty property = meta->property(index);
+            QVERIFY2(property.isConstant(), name);
+            QVERIFY2(!property.isWritable(), name);
+            QCOMPARE(property.metaType(), QMetaType::fromType<QString>());
+            QCOMPARE(property.read(texts).toString(), l10n.text(static_cast<CatalogueKey>(i)));
+        }
+    }
+
+    // A change of language hands out the other language's object and announces it once; the
+    // objects themselves are made once, so a switch back gives the first one again.
+    void languageChangeSwapsTheTextsObject() {
+        L10nBridge* bridge = L10nBridge::instance();
+        CatalogueTexts* english = bridge->texts();
+        QSignalSpy changed(bridge, &L10nBridge::changed);
+
+        bridge->setLocale(u"ru"_s);
+        QCOMPARE(changed.count(), 1);
+        CatalogueTexts* russian = bridge->texts();
+        QVERIFY(russian != english);
+        QCOMPARE(russian->habitEdited(), u"Привычка изменена"_s);
+
+        bridge->setLocale(u"ru_RU"_s);
+        QCOMPARE(changed.count(), 1);
+
+        bridge->setLocale(u"en"_s);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(bridge->texts(), english);
+        QCOMPARE(english->habitEdited(), u"Habit edited"_s);
+    }
+
+    // Bindings on `L10n.t.<key>`, including the keys that are reserved words in C++ or script,
+    // show the text of the language in force and follow a change.
+    void bindingsFollowTheLanguage() {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQml
+            import TopWork
+            QtObject {
+                property string edited: L10n.t.habitEdited
+                property string conjunction: L10n.t.and
+                property string remove: L10n.t["delete"]
+            })",
+                          QUrl(u"qrc:/test/Texts.qml"_s));
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("edited").toString(), u"Habit edited"_s);
+        QCOMPARE(object->property("conjunction").toString(), u"and"_s);
+        QCOMPARE(object->property("remove").toString(), u"Delete"_s);
+
+        L10nBridge::instance()->setLocale(u"ru"_s);
+        QCOMPARE(object->property("edited").toString(), u"Привычка изменена"_s);
+        QCOMPARE(object->property("conjunction").toString(), u"и"_s);
+        QCOMPARE(object->property("remove").toString(), u"Удалить"_s);
+    }
+};
+
+QTEST_MAIN(TestL10nBridge)
+#include "tst_l10nbridge.moc"
