@@ -4,6 +4,7 @@ target_compile_definitions(tst_smoke PRIVATE TOPWORK_APP_BINARY="$<TARGET_FILE:t
 add_dependencies(tst_smoke topwork_firstframe)
 
 topwork_add_test(tst_desktopurlhandler SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_desktopurlhandler.cpp LIBS topwork_app)
+topwork_add_test(tst_windowfit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_windowfit.cpp LIBS topwork_app)
 
 include(${CMAKE_CURRENT_LIST_DIR}/habits.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/card.cmake)

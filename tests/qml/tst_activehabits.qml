@@ -291,6 +291,29 @@ Item {
             compare(habitActions(), ["archived", "undo_archived"]);
         }
 
+        // A step clicked on the card while "Undo" is on offer: the message goes, and the step
+        // stays clicked.
+        function test_anUndoGoesOnceItsHabitChangesAgain() {
+            App.state.addHabit(TestData.habit({ id: 901, startDaysAgo: 3, progress: [1] }));
+            waitForSettledList();
+            host().hideBar();
+            const edited = TestData.habit({ id: 901, name: "Read more", startDaysAgo: 3,
+                                             progress: [1] });
+            list().controller.changeHabit(habitOf(901), edited, HabitChangedType.EDITED);
+            compare(host().text, "Habit edited");
+            compare(host().actionText, "Undo");
+            tryCompare(findChild(host(), "snackbar"), "hiddenShare", 0, 2000);
+            const undo = host().pendingAction;
+            verify(undo);
+
+            card(901).clickStep(habitOf(901).todayStep());
+            tryCompare(host(), "showing", false, 2000);
+            // Even an action kept from before does nothing now.
+            undo();
+            compare(habitOf(901).name, "Read more");
+            compare(habitOf(901).openSteps(), 2);
+        }
+
         function test_aCreatedHabitStandsFirstExpandedAndHighlighted() {
             addDemoHabits([0, 1, 2, 3, 4, 5]);
             list().positionViewAtEnd();

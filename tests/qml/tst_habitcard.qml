@@ -146,6 +146,38 @@ Item {
             App.state.setHabitsDensityFraction(kept);
         }
 
+        // Once the user has moved the slider, it and the preview still follow the setting.
+        function test_densityPreviewKeepsFollowingTheSetting() {
+            const kept = App.state.habitsDensityFraction;
+            const control = createTemporaryObject(sliderComponent, root);
+            const slider = child(control, "habits_density_slider");
+            const preview = child(control, "demo_habit");
+            mouseClick(slider, 1, slider.height / 2);
+            tryCompare(App.state, "habitsDensityFraction", 0, 2000);
+            compare(control.value, 0);
+
+            App.state.setHabitsDensityFraction(0.5);
+            App.state.applyHabitsDensityFraction();
+            compare(slider.value, 0.5);
+            compare(control.value, 0.5);
+            compare(preview.sizes.stepHeight, 49);
+            App.state.setHabitsDensityFraction(kept);
+            App.state.applyHabitsDensityFraction();
+        }
+
+        // A card narrower than the grid's side padding has cells of no width, never a negative one.
+        function test_stepGridOnANarrowCard() {
+            const card = makeCard({ startDaysAgo: 2, progress: [1] });
+            card.width = 10;
+            settle();
+            const cell = child(card, "StepWidget_7_0");
+            compare(cell.parent.width, 0);
+            compare(cell.width, 0);
+            card.width = 31;
+            settle();
+            compare(cell.parent.width, 7);
+        }
+
         function test_rowsShown_data() {
             return [
                 { tag: "8 steps, first week", steps: 8, daysAgo: 0, expanded: false, rows: [true, false] },

@@ -377,6 +377,48 @@ Item {
             compare(test.screen.form.penalty, "runfar");
         }
 
+        // Tab and Shift+Tab leave every text field for the next and the previous control; none
+        // of them types a tab.
+        function test_tabMovesFocusOnFromEveryTextField_data() {
+            return [
+                { tag: "name", field: "name", backtab: Qt.Key_Backtab, modifiers: Qt.NoModifier },
+                { tag: "motivation", field: "motivation", backtab: Qt.Key_Backtab,
+                  modifiers: Qt.NoModifier },
+                { tag: "penalty", field: "penalty", backtab: Qt.Key_Backtab, modifiers: Qt.NoModifier },
+                { tag: "letters", field: "letters", backtab: Qt.Key_Backtab, modifiers: Qt.NoModifier },
+                { tag: "penalty, shift held", field: "penalty", backtab: Qt.Key_Tab,
+                  modifiers: Qt.ShiftModifier },
+                { tag: "letters, shift held", field: "letters", backtab: Qt.Key_Tab,
+                  modifiers: Qt.ShiftModifier }
+            ];
+        }
+
+        function test_tabMovesFocusOnFromEveryTextField(data) {
+            openNew();
+            const field = item(data.field);
+            field.forceActiveFocus();
+            verify(field.activeFocus);
+            field.cursorPosition = field.length;
+            type("ab");
+            keyClick(Qt.Key_Tab);
+            verify(!field.activeFocus, "Tab left the field");
+            verify(test.screen.Window.activeFocusItem !== null);
+            keyClick(data.backtab, data.modifiers);
+            verify(field.activeFocus, "Shift+Tab came back");
+            compare(field.text, data.field === "letters" ? "TOPWORKab" : "ab");
+            verify(field.text.indexOf("\t") < 0);
+        }
+
+        // Pasted text reaches the form through the field: its control characters do not.
+        function test_pastedControlCharactersAreDropped() {
+            openNew();
+            const field = item("penalty");
+            field.forceActiveFocus();
+            field.insert(0, "run\tfar\u0007 away");
+            compare(test.screen.form.penalty, "runfar away");
+            compare(field.text, "runfar away");
+        }
+
         function test_gradientChoice() {
             openNew();
             const combo = item("gradient");

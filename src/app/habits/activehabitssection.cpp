@@ -1,5 +1,7 @@
 #include "activehabitssection.h"
 
+#include "activehabitsservices.h"
+
 #include "appcontext.h"
 #include "domain/repo.h"
 #include "l10nbridge.h"
@@ -44,39 +46,10 @@ ActiveHabitsSection::ActiveHabitsSection(TheState* state, std::shared_ptr<Analyt
         Q_EMIT habitCreated(habit.id(), pick("Habit created", "Привычка создана"));
     });
 
-    if (linksHandler) {
-        // The handler may call long after this section has gone.
-        QPointer<ActiveHabitsSection> self(this);
-        linksHandler->init([self](std::optional<QString> name) {
-            if (!self)
-                return;
-            if (self->m_analytics)
-                self->m_analytics->logEvent(
-                    QStringLiteral("linkNewHabit"),
-                    {{QStringLiteral("newHabitName"), name.value_or(QStringLiteral("null"))}});
-            Q_EMIT self->newHabitRequested(name ? QVariant(*name) : QVariant::fromValue(nullptr));
-        });
-    }
-
-    if (fgChannel) {
-        QPointer<TheState> theState(m_state);
-        fgChannel->init(
-            // The desktop builds have no background entry for the native side to start.
-            [] { return qint64(0); },
-            [theState] { return theState ? theState->activeHabits() : QList<Habit>(); },
-            [theState](qint64 habitId, bool onlyIncrement) {
-                if (!theState)
-                    return;
-                try {
-                    theState->trackHabitCurrentStep(habitId, onlyIncrement);
-                } catch (const std::exception& e) {
-                    LogUtil::d(QStringLiteral("trackHabitCurrentStep failed: ") +
-                               QString::fromUtf8(e.what()));
-                }
-            });
-        m_state->setOnHabitsListUpdated([fgChannel] { fgChannel->updateHabitsListWidgets(); });
-        fgChannel->updateHabitsListWidgets();
-    }
+    // Registered once for the program, not per section: this section may be one of a screen
+    // that closes again, and links must keep arriving after it has gone.
+    ActiveHabitsServices::attach(this, m_state, m_analytics, std::move(linksHandler),
+                                 std::move(fgChannel));
 }
 
 bool ActiveHabitsSection::showWhatsNew() const {
@@ -103,10 +76,10 @@ QString ActiveHabitsSection::unreadableDataMessage() const {
         if (!message.isEmpty())
             message += QStringLiteral("\n\n");
         const bool habits = item.key == StorageKeys::habits;
-        message += habits ? pick("Your habits could not be read.",
-                                 "Не удалось прочитать Ваши привычки.")
-                          : pick("Your planned habits could not be read.",
-                                 "Не удалось прочитать Ваши запланированные привычки.");
+        message +=
+            habits ? pick("Your habits could not be read.", "Не удалось прочитать Ваши привычки.")
+                   : pick("Your planned habits could not be read.",
+                          "Не удалось прочитать Ваши запланированные привычки.");
         message += QLatin1Char(' ');
         message += item.path
                        ? pick("They were set aside unchanged in the file:",
@@ -115,9 +88,8 @@ QString ActiveHabitsSection::unreadableDataMessage() const {
                        : pick("They were set aside unchanged.", "Они отложены без изменений.");
     }
     if (!message.isEmpty())
-        message += QStringLiteral("\n\n") +
-                   pick("Everything else has been loaded as usual.",
-                        "Всё остальное загружено как обычно.");
+        message += QStringLiteral("\n\n") + pick("Everything else has been loaded as usual.",
+                                                 "Всё остальное загружено как обычно.");
     return message;
 }
 

@@ -1,6 +1,7 @@
 # habits: the active habits section, the reusable list of habit cards and the new-habit flow
 list(APPEND APP_CPP_SOURCES
     habits/activehabitssection.h habits/activehabitssection.cpp
+    habits/activehabitsservices.h habits/activehabitsservices.cpp
     habits/demohabitssource.h habits/demohabitssource.cpp
     habits/edithabitresult.h habits/edithabitresult.cpp
     habits/habitslistcontroller.h habits/habitslistcontroller.cpp

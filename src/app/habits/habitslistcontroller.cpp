@@ -1,8 +1,8 @@
 #include "habitslistcontroller.h"
 
 #include "appcontext.h"
-#include "entity/habitchangedtype.h"
 #include "edithabitresult.h"
+#include "entity/habitchangedtype.h"
 #include "l10nbridge.h"
 #include "startup/logutil.h"
 
@@ -34,13 +34,34 @@ HabitsListController::HabitsListController(TheState* state, std::shared_ptr<Anal
                                            QObject* parent)
     : QObject(parent)
     , m_state(state)
-    , m_analytics(std::move(analytics)) {}
+    , m_analytics(std::move(analytics)) {
+    watchState();
+}
 
 void HabitsListController::setState(TheState* state) {
     if (m_state == state)
         return;
     m_state = state;
+    // An undo offered over another state has nothing to put back here.
+    if (m_pending)
+        Q_EMIT undoWithdrawn(std::exchange(m_pending, std::nullopt)->token);
+    watchState();
     Q_EMIT stateChanged();
+}
+
+void HabitsListController::watchState() {
+    disconnect(m_stateConnection);
+    if (m_state)
+        m_stateConnection =
+            connect(m_state, &TheState::changed, this, &HabitsListController::withdrawStaleUndo);
+}
+
+void HabitsListController::withdrawStaleUndo() {
+    if (!m_pending || !m_state || m_pending->holds(*m_state))
+        return;
+    const int token = m_pending->token;
+    m_pending.reset();
+    Q_EMIT undoWithdrawn(token);
 }
 
 void HabitsListController::logHabitEvent(const QString& action) {
@@ -48,34 +69,69 @@ void HabitsListController::logHabitEvent(const QString& action) {
         m_analytics->logEvent(QStringLiteral("habit"), {{QStringLiteral("action"), action}});
 }
 
-bool HabitsListController::tryChange(const char* what, const std::function<void()>& change) {
+bool HabitsListController::tryChange(const char* what, const std::function<bool()>& change) {
     if (!m_state)
         return false;
-    // The reminders of the habit could not be scheduled; the list is unchanged, and so the
-    // reaction stops here rather than announce a change that did not happen.
+    // The reminders of the habit could not be scheduled, or the habit is not there any more; the
+    // list is unchanged, and so the reaction stops here rather than announce a change that did
+    // not happen.
     try {
-        change();
-        return true;
+        return change();
     } catch (const std::exception& e) {
-        LogUtil::d(QStringLiteral("%1 failed: %2").arg(QLatin1String(what), QString::fromUtf8(e.what())));
+        LogUtil::d(
+            QStringLiteral("%1 failed: %2").arg(QLatin1String(what), QString::fromUtf8(e.what())));
         return false;
     }
 }
 
 void HabitsListController::offerUndo(const QString& message, std::function<void()> undo,
+                                     std::function<bool(const TheState&)> holds,
                                      const QString& name) {
-    m_undo = std::move(undo);
-    ++m_undoToken;
+    m_pending = PendingUndo{++m_undoToken, std::move(undo), std::move(holds)};
     Q_EMIT messageRequested(message, undoText(), m_undoToken, name);
 }
 
+bool HabitsListController::canUndo(int token) const {
+    return m_pending && m_pending->token == token && m_state && m_pending->holds(*m_state);
+}
+
 void HabitsListController::undo(int token) {
-    if (token != m_undoToken || !m_undo)
+    if (!canUndo(token))
         return;
     // Taken out first: an undo runs once, even when it announces something in turn.
-    const std::function<void()> undo = std::exchange(m_undo, nullptr);
-    undo();
+    const PendingUndo pending = *std::exchange(m_pending, std::nullopt);
+    pending.run();
 }
+
+void HabitsListController::reportStepClick(int step, const Habit& habit) {
+    if (!m_state)
+        return;
+    // The state holds the clicked habit only when the change went through.
+    if (m_state->findHabit(habit.id()) != habit) {
+        LogUtil::d(QStringLiteral("Step click on habit %1 not applied").arg(habit.id()));
+        return;
+    }
+    try {
+        m_state->onHabitStepClicked(step, habit);
+    } catch (const std::exception& e) {
+        LogUtil::d(QStringLiteral("onHabitStepClicked failed: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+namespace {
+
+// The undo of a change stands while the habit is as the change left it.
+std::function<bool(const TheState&)> stillIs(const Habit& habit) {
+    return [habit](const TheState& state) { return state.findHabit(habit.id()) == habit; };
+}
+
+// The undo of a removal stands while the habit stays removed.
+bool isRemoved(const TheState& state, qint64 id) {
+    const std::optional<Habit> habit = state.findHabit(id);
+    return !habit || habit->isDeleted();
+}
+
+} // namespace
 
 void HabitsListController::changeHabit(const Habit& before, const Habit& after, int changeType) {
     if (changeType < int(HabitChangedType::EDITED) ||
@@ -84,7 +140,7 @@ void HabitsListController::changeHabit(const Habit& before, const Habit& after, 
         return;
     }
     const auto type = HabitChangedType(changeType);
-    if (!tryChange("updateHabit", [&] { m_state->updateHabit(after); }))
+    if (!tryChange("updateHabit", [&] { return m_state->updateHabit(after); }))
         return;
     logHabitEvent(HabitChangedTypeX::logEvent(type));
     const qint64 id = after.id();
@@ -92,14 +148,18 @@ void HabitsListController::changeHabit(const Habit& before, const Habit& after, 
         Q_EMIT highlightRequested(id);
     if (!HabitChangedTypeX::canUndo(type))
         return;
-    const QString message = HabitChangedTypeX::message(type, L10nBridge::current()).value_or(QString());
-    offerUndo(message, [this, before, type, id] {
-        logHabitEvent(HabitChangedTypeX::logEventUndo(type).value_or(QString()));
-        if (!tryChange("updateHabit", [&] { m_state->updateHabit(before); }))
-            return;
-        if (HabitChangedTypeX::highlightUndoChangedType(type))
-            Q_EMIT highlightRequested(id);
-    });
+    const QString message =
+        HabitChangedTypeX::message(type, L10nBridge::current()).value_or(QString());
+    offerUndo(
+        message,
+        [this, before, type, id] {
+            if (!tryChange("updateHabit", [&] { return m_state->updateHabit(before); }))
+                return;
+            logHabitEvent(HabitChangedTypeX::logEventUndo(type).value_or(QString()));
+            if (HabitChangedTypeX::highlightUndoChangedType(type))
+                Q_EMIT highlightRequested(id);
+        },
+        stillIs(after));
 }
 
 void HabitsListController::applyEditResult(const Habit& before, const QJSValue& result) {
@@ -114,37 +174,67 @@ void HabitsListController::answerDelete(const Habit& habit, const QVariant& answ
     // A dismissed question answers nothing, a neutral button undefined: neither is consent.
     if (answer.metaType() != QMetaType::fromType<bool>() || !answer.toBool())
         return;
-    logHabitEvent(QStringLiteral("removed"));
-    std::optional<qint64> place;
-    if (!tryChange("removeHabit", [&] { place = m_state->removeHabit(habit.id()); }))
+    std::optional<TheState::RemovedHabit> place;
+    if (!tryChange("removeHabit", [&] {
+            place = m_state->removeHabit(habit.id());
+            return place.has_value();
+        }))
         return;
+    logHabitEvent(QStringLiteral("removed"));
     const QString message = L10nBridge::current().isRussian() ? QStringLiteral("Привычка удалена")
                                                               : QStringLiteral("Habit deleted");
-    offerUndo(message, [this, habit, place] {
-        logHabitEvent(QStringLiteral("restored"));
-        if (!tryChange("restoreHabit", [&] { m_state->restoreHabit(habit, place); }))
-            return;
-        Q_EMIT highlightRequested(habit.id());
-    }, QStringLiteral("undo_delete_habit"));
+    const qint64 id = habit.id();
+    offerUndo(
+        message,
+        [this, habit, afterId = place->afterId] {
+            if (!tryChange("restoreHabit", [&] {
+                    m_state->restoreHabit(habit, afterId);
+                    return true;
+                }))
+                return;
+            logHabitEvent(QStringLiteral("restored"));
+            Q_EMIT highlightRequested(habit.id());
+        },
+        [id](const TheState& state) { return isRemoved(state, id); },
+        QStringLiteral("undo_delete_habit"));
 }
 
 void HabitsListController::planForFuture(const Habit& habit, const FutureHabit& futureHabit) {
-    logHabitEvent(QStringLiteral("planned_for_future"));
-    std::optional<qint64> place;
-    if (!tryChange("removeHabit", [&] { place = m_state->removeHabit(habit.id()); }))
+    std::optional<TheState::RemovedHabit> place;
+    if (!tryChange("removeHabit", [&] {
+            place = m_state->removeHabit(habit.id());
+            return place.has_value();
+        }))
         return;
+    logHabitEvent(QStringLiteral("planned_for_future"));
     m_state->addFutureHabit(futureHabit);
     const QString message = L10nBridge::current().isRussian()
                                 ? QStringLiteral("Привычка отложена на будущее")
                                 : QStringLiteral("Habit is planned for future");
-    offerUndo(message, [this, habit, place, futureHabit] {
-        logHabitEvent(QStringLiteral("undo_planned_for_future"));
-        if (m_state)
+    const qint64 id = habit.id();
+    offerUndo(
+        message,
+        [this, habit, afterId = place->afterId, futureHabit] {
+            // The habit comes back first: were the planned one dropped first and the habit then
+            // refused, both would be gone.
+            if (!tryChange("restoreHabit", [&] {
+                    m_state->restoreHabit(habit, afterId);
+                    return true;
+                }))
+                return;
             m_state->removeFutureHabit(futureHabit.id());
-        if (!tryChange("restoreHabit", [&] { m_state->restoreHabit(habit, place); }))
-            return;
-        Q_EMIT highlightRequested(habit.id());
-    }, QStringLiteral("snackbarHabitPlannedForFuture"));
+            logHabitEvent(QStringLiteral("undo_planned_for_future"));
+            Q_EMIT highlightRequested(habit.id());
+        },
+        [id, futureHabit](const TheState& state) {
+            if (!isRemoved(state, id))
+                return false;
+            for (const FutureHabit& planned : state.futureHabits())
+                if (planned.id() == futureHabit.id())
+                    return planned == futureHabit;
+            return false;
+        },
+        QStringLiteral("snackbarHabitPlannedForFuture"));
 }
 
 void HabitsListController::toggleExpanded(qint64 habitId) {

@@ -12,6 +12,7 @@
 #include <QtQmlIntegration/qqmlintegration.h>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // What a list of habit cards does with the actions its cards report: it changes the state, logs
 // the analytics event, asks for a highlight and offers an undo in a transient message.
@@ -40,9 +41,14 @@ public:
     Q_INVOKABLE void planForFuture(const Habit& habit, const FutureHabit& futureHabit);
     Q_INVOKABLE void toggleExpanded(qint64 habitId);
     Q_INVOKABLE void toggleShowAllDates(qint64 habitId);
+    // A step of `habit` was clicked and the card reported the clicked habit through
+    // changeHabit: the state hears of the click only when that change went through.
+    Q_INVOKABLE void reportStepClick(int step, const Habit& habit);
     // Runs the undo offered by the message `token` was handed out with. A message that has been
-    // replaced since can no longer undo anything.
+    // replaced since, or whose habit has changed again since, can no longer undo anything.
     Q_INVOKABLE void undo(int token);
+    // Whether the undo handed out with `token` can still run.
+    Q_INVOKABLE bool canUndo(int token) const;
 
 Q_SIGNALS:
     void stateChanged();
@@ -52,15 +58,31 @@ Q_SIGNALS:
     // `name` identifies the message on screen ("undo_delete_habit"); empty when it has none.
     void messageRequested(const QString& message, const QString& actionText, int undoToken,
                           const QString& name);
+    // The undo handed out with `undoToken` is gone: its habit changed again, and undoing now
+    // would throw that change away. Its message is to lose its action.
+    void undoWithdrawn(int undoToken);
 
 private:
+    // An undo on offer and what it stands on: the state as the offered change left it.
+    struct PendingUndo {
+        int token = 0;
+        std::function<void()> run;
+        // Whether the state still holds what the change made; once it does not, something
+        // else has changed the habit, and putting the old version back would lose that.
+        std::function<bool(const TheState&)> holds;
+    };
+
     void logHabitEvent(const QString& action);
-    // Runs a state change that may fail; answers whether it went through.
-    bool tryChange(const char* what, const std::function<void()>& change);
-    void offerUndo(const QString& message, std::function<void()> undo, const QString& name = {});
+    // Runs a state change that may fail or be refused; answers whether it went through.
+    bool tryChange(const char* what, const std::function<bool()>& change);
+    void offerUndo(const QString& message, std::function<void()> undo,
+                   std::function<bool(const TheState&)> holds, const QString& name = {});
+    void watchState();
+    void withdrawStaleUndo();
 
     QPointer<TheState> m_state;
     std::shared_ptr<Analytics> m_analytics;
+    QMetaObject::Connection m_stateConnection;
     int m_undoToken = 0;
-    std::function<void()> m_undo;
+    std::optional<PendingUndo> m_pending;
 };

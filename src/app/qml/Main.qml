@@ -11,8 +11,13 @@ ApplicationWindow {
     // The greeting of the main screen; tools that picture the window turn it off.
     property bool showWelcomeOnStart: true
 
-    width: 480
-    height: 800
+    // Opens fitted to the screen; every screen works down to the minimum.
+    readonly property size firstSize: WindowFit.firstSize()
+
+    width: root.firstSize.width
+    height: root.firstSize.height
+    minimumWidth: WindowFit.minimumSize.width
+    minimumHeight: WindowFit.minimumSize.height
     visible: true
     title: App.appNameWithFlavor
 

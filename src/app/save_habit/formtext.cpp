@@ -9,16 +9,27 @@ int FormText::parseNumber(const QString& text) {
 }
 
 QString FormText::fitParagraph(const QString& text, int maxLength) {
-    QString fitted = text;
-    for (QChar& c : fitted) {
-        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator ||
-            c == QChar::ParagraphSeparator)
-            c = QLatin1Char(' ');
-    }
+    QString fitted = withoutControls(text);
     if (fitted.size() <= maxLength)
         return fitted;
     fitted.truncate(std::max(0, maxLength));
     if (!fitted.isEmpty() && fitted.back().isHighSurrogate())
         fitted.chop(1);
     return fitted;
+}
+
+QString FormText::withoutControls(const QString& text) {
+    QString kept;
+    kept.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            continue;
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
+            kept.append(QLatin1Char(' '));
+        else if (c.unicode() >= 0x20 && c.unicode() != 0x7F)
+            kept.append(c);
+    }
+    return kept;
 }

@@ -2,6 +2,7 @@
 
 #include "appcontext.h"
 #include "entity/futurehabit.h"
+#include "formtext.h"
 #include "l10n/applocalizations.h"
 #include "l10nbridge.h"
 #include "save_habit/savehabitcallbacks.h"
@@ -16,10 +17,11 @@ namespace {
 
 const QString kindKey = QStringLiteral("kind");
 
+// A prefilled text may come from outside (a link); it is held to what the fields take.
 std::optional<QString> optionalText(const QVariant& value) {
     if (!value.isValid() || value.isNull())
         return std::nullopt;
-    return value.toString();
+    return FormText::withoutControls(value.toString());
 }
 
 bool isAnswer(const QVariant& answer, bool expected) {
@@ -131,17 +133,20 @@ QString SaveHabitForm::title() const {
     return isEditMode() ? l10n().editHabit() : l10n().newHabit();
 }
 
-void SaveHabitForm::setName(const QString& name) {
+void SaveHabitForm::setName(const QString& text) {
+    const QString name = FormText::withoutControls(text);
     if (name != this->name())
         edit([&](CreatingHabit& form) { form.setName(name); });
 }
 
-void SaveHabitForm::setMotivation(const QString& motivation) {
+void SaveHabitForm::setMotivation(const QString& text) {
+    const QString motivation = FormText::withoutControls(text);
     if (motivation != this->motivation())
         edit([&](CreatingHabit& form) { form.setMotivation(motivation); });
 }
 
-void SaveHabitForm::setPenalty(const QString& penalty) {
+void SaveHabitForm::setPenalty(const QString& text) {
+    const QString penalty = FormText::withoutControls(text);
     if (penalty != this->penalty())
         edit([&](CreatingHabit& form) { form.setPenalty(penalty); });
 }
@@ -256,7 +261,9 @@ void SaveHabitForm::setGradientIndex(int index) {
         edit([&](CreatingHabit& form) { form.setGradientIndex(index); });
 }
 
-void SaveHabitForm::setLettersFieldText(const QString& text) {
+void SaveHabitForm::setLettersFieldText(const QString& typed) {
+    // Every character is a step's letter: a tab would become one.
+    const QString text = FormText::withoutControls(typed);
     if (!m_form || m_finished || (text == m_lettersFieldText && text == letters()))
         return;
     m_lettersFieldText = text;

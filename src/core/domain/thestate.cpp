@@ -225,25 +225,37 @@ void TheState::addHabit(const Habit& habit) {
         Q_EMIT habitCreated(habit);
 }
 
-void TheState::updateHabit(const Habit& habit) {
+bool TheState::updateHabit(const Habit& habit) {
     const std::optional<Habit> prevHabit = m_habitsList.findItem(habit.id());
-    // A removed habit (still shown while it animates away, or already cleared) has had its
-    // reminders withdrawn; setting them again would leave schedules nobody can cancel.
-    if (prevHabit && !prevHabit->isDeleted() && !habit.isDeleted())
+    // The habit is gone (removed and cleared, or a reload replaced the list): there is nothing to
+    // update, and whoever asked must not announce a change.
+    if (!prevHabit) {
+        LogUtil::d(QStringLiteral("updateHabit: no habit %1").arg(habit.id()));
+        return false;
+    }
+    // A removed habit (still shown while it animates away) has had its reminders withdrawn;
+    // setting them again would leave schedules nobody can cancel.
+    if (!prevHabit->isDeleted() && !habit.isDeleted())
         m_notificationsFacade->updateNotification(habit, prevHabit);
     m_habitsList.updateItem(habit);
+    return true;
 }
 
-std::optional<qint64> TheState::removeHabit(qint64 id) {
+std::optional<TheState::RemovedHabit> TheState::removeHabit(qint64 id) {
     const std::optional<Habit> habit = m_habitsList.findItem(id);
-    if (habit)
-        m_notificationsFacade->cancelNotifications(*habit);
-    return m_habitsList.removeItem(id);
+    if (!habit || habit->isDeleted()) {
+        LogUtil::d(QStringLiteral("removeHabit: no habit %1 to remove").arg(id));
+        return std::nullopt;
+    }
+    m_notificationsFacade->cancelNotifications(*habit);
+    return RemovedHabit{m_habitsList.removeItem(id)};
 }
 
 void TheState::restoreHabit(const Habit& habit, std::optional<qint64> afterId) {
-    m_habitsList.restoreItem(habit, afterId);
+    // The reminders first, as for an update: when they cannot be set, the habit stays removed
+    // and the caller learns it, rather than a habit coming back that reports a failure.
     m_notificationsFacade->updateNotification(habit);
+    m_habitsList.restoreItem(habit, afterId);
 }
 
 void TheState::toggleHabitExpanded(qint64 id) {

@@ -30,6 +30,9 @@ class TheState : public QObject {
         bool animateOpenCurrentStepBackground READ animateOpenCurrentStepBackground NOTIFY changed)
     // A HeaderMessage, or null when no header is shown.
     Q_PROPERTY(QVariant headerMessage READ headerMessageValue NOTIFY changed)
+    // Whether cards open and close with an animation; follows the feature flag, also when it is
+    // overridden while the program runs.
+    Q_PROPERTY(bool animateExpand READ animateExpand NOTIFY changed)
     Q_PROPERTY(bool isUpdateReadyToInstall READ isUpdateReadyToInstall NOTIFY updateReadyToInstall)
     Q_PROPERTY(bool hasUnreadableData READ hasUnreadableData NOTIFY unreadableDataNoticeChanged)
     Q_PROPERTY(QStringList unreadableDataNotice READ unreadableDataNotice NOTIFY
@@ -69,6 +72,7 @@ public:
         return m_showAllDatesHabitIds.contains(id);
     }
     double habitsDensityFraction() const { return m_habitsDensityFraction; }
+    bool animateExpand() const { return isFeatureOn(Feature::ANIMATE_EXPAND); }
     bool animateFinishedHabitBackground() const { return m_animateFinishedHabitBackground; }
     bool animateOpenCurrentStepBackground() const { return m_animateOpenCurrentStepBackground; }
     std::optional<HeaderMessage> headerMessage() const { return m_headerMessage; }
@@ -90,12 +94,20 @@ public:
     QStringList unreadableDataNotice() const;
     Q_INVOKABLE void onUnreadableDataNoticeShown();
 
+    // Where a removed habit stood, for restoreHabit.
+    struct RemovedHabit {
+        // The habit just before it; none when it was the first one.
+        std::optional<qint64> afterId;
+        bool operator==(const RemovedHabit&) const = default;
+    };
+
     // Habits. updateHabit, removeHabit and restoreHabit throw the reminder errors
     // (NotificationScheduleError, or whatever the channel throws); the list is then unchanged.
     Q_INVOKABLE void addHabit(const Habit& habit);
-    void updateHabit(const Habit& habit);
-    // Answers the id of the habit before the removed one, for restoreHabit.
-    std::optional<qint64> removeHabit(qint64 id);
+    // False, with nothing changed, when there is no habit with that id.
+    bool updateHabit(const Habit& habit);
+    // None, with nothing changed, when there is no such habit or it is already removed.
+    std::optional<RemovedHabit> removeHabit(qint64 id);
     void restoreHabit(const Habit& habit, std::optional<qint64> afterId);
     Q_INVOKABLE void reorderHabit(int from, int to) { m_habitsList.reorderItem(from, to); }
     Q_INVOKABLE void clearPrevHabits() { m_habitsList.clearPrevItems(); }

@@ -20,8 +20,10 @@ class FakeLinksHandler final : public LinksHandler {
 public:
     void init(std::function<void(std::optional<QString>)> onNewHabit) override {
         callback = std::move(onNewHabit);
+        ++inits;
     }
     std::function<void(std::optional<QString>)> callback;
+    int inits = 0;
 };
 
 // Keeps what the section hands the native side and counts nothing but its refresh requests.
@@ -32,6 +34,7 @@ public:
         backgroundHandle = std::move(handle);
         activeHabits = std::move(habits);
         stepTracker = std::move(tracker);
+        ++inits;
     }
     void updateHabitsListWidgets() override { refreshes.append(QStringLiteral("refresh")); }
 
@@ -39,6 +42,7 @@ public:
     std::function<QList<Habit>()> activeHabits;
     std::function<void(qint64, bool)> stepTracker;
     QStringList refreshes;
+    int inits = 0;
 };
 
 } // namespace
@@ -95,6 +99,38 @@ private Q_SLOTS:
         }
         links->callback(QStringLiteral("Late"));
         QVERIFY(f.analytics->events.isEmpty());
+    }
+
+    // The "/active_habits" screen shows a second section for a while over the main screen's.
+    // The services are registered once for the program; links reach one section, the newest
+    // still there, and keep coming after the screen has closed.
+    void aSecondSectionLeavesTheRegistrationsInPlace() {
+        StateFixture f({habit(1)});
+        auto links = std::make_shared<FakeLinksHandler>();
+        auto channel = std::make_shared<FakeFgChannel>();
+        ActiveHabitsSection mainSection(f.state.get(), f.analytics, links, channel);
+        QSignalSpy mainRequests(&mainSection, &ActiveHabitsSection::newHabitRequested);
+        {
+            ActiveHabitsSection screenSection(f.state.get(), f.analytics, links, channel);
+            QSignalSpy screenRequests(&screenSection, &ActiveHabitsSection::newHabitRequested);
+            QCOMPARE(links->inits, 1);
+            QCOMPARE(channel->inits, 1);
+            QCOMPARE(channel->refreshes.size(), 1);
+
+            links->callback(QStringLiteral("While the screen is open"));
+            QCOMPARE(screenRequests.size(), 1);
+            QVERIFY(mainRequests.isEmpty());
+        }
+
+        links->callback(QStringLiteral("After it closed"));
+        QCOMPARE(mainRequests.size(), 1);
+        QCOMPARE(mainRequests.at(0).at(0).toString(), QStringLiteral("After it closed"));
+        QCOMPARE(f.analytics->eventsNamed(QStringLiteral("linkNewHabit")).size(), 2);
+        // The home-screen list is still told of every save.
+        f.state->updateHabit(f.find(1).copy({.name = QStringLiteral("Renamed")}));
+        QCOMPARE(channel->refreshes.size(), 2);
+        QCOMPARE(links->inits, 1);
+        QCOMPARE(channel->inits, 1);
     }
 
     void theHomeScreenListFollowsTheHabits() {

@@ -41,6 +41,22 @@ QList<qint64> shownIds(const TheState& state) {
     return result;
 }
 
+// A channel that schedules until told to refuse, for changes that fail half way through a flow.
+class SwitchableChannel final : public NotificationChannel {
+public:
+    void setNotification(const NotificationItem&) override { check(); }
+    void cancelNotification(qint64) override { check(); }
+    void cancelAllShownNotifications() override {}
+    void setNotificationsColor(quint32) override {}
+    bool refusing = false;
+
+private:
+    void check() const {
+        if (refusing)
+            throw std::runtime_error("channel down");
+    }
+};
+
 } // namespace
 
 class TestHabitsListController : public QObject {
@@ -133,6 +149,182 @@ private Q_SLOTS:
         QVERIFY(f->habitActions().isEmpty());
         QVERIFY(messages.isEmpty());
         QVERIFY(highlights.isEmpty());
+    }
+
+    // Habit 2 changes once through this list, which offers an undo; then it changes again some
+    // other way. The undo must not put back the version from before the first change.
+    void anUndoIsWithdrawnWhenTheHabitChangesAgain_data() {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<bool>("withdrawn");
+        for (const auto& [type, name] : {std::pair{int(HabitChangedType::EDITED), "edit"},
+                                         std::pair{int(HabitChangedType::RESET), "reset"},
+                                         std::pair{int(HabitChangedType::ARCHIVED), "archive"}}) {
+            // An archived habit's steps take no clicks: nothing changes, the undo stays.
+            const bool stepsOpen = type != int(HabitChangedType::ARCHIVED);
+            QTest::addRow("%s, then a step click on its card", name)
+                << type << "step click" << stepsOpen;
+            QTest::addRow("%s, then a step from the home-screen list", name)
+                << type << "tracked step" << stepsOpen;
+            QTest::addRow("%s, then an edit in another list", name) << type << "other list" << true;
+            QTest::addRow("%s, then a restored backup", name) << type << "backup" << true;
+            QTest::addRow("%s, then a step click on another habit", name)
+                << type << "other habit" << false;
+            QTest::addRow("%s, then its card expands", name) << type << "expand" << false;
+        }
+    }
+    void anUndoIsWithdrawnWhenTheHabitChangesAgain() {
+        QFETCH(int, first);
+        QFETCH(QString, then);
+        QFETCH(bool, withdrawn);
+        QSignalSpy withdrawals(controller.get(), &HabitsListController::undoWithdrawn);
+        const Habit before = f->find(2);
+        const Habit changed = HabitChangedType(first) == HabitChangedType::ARCHIVED
+                                  ? before.makeArchived()
+                              : HabitChangedType(first) == HabitChangedType::RESET
+                                  ? before.copy({.progress = QList<int>{}})
+                                  : before.copy({.name = QStringLiteral("Edited")});
+        controller->changeHabit(before, changed, first);
+        const int token = lastMessage(*messages).token;
+        QVERIFY(controller->canUndo(token));
+
+        if (then == QLatin1String("step click")) {
+            controller->changeHabit(changed, changed.onStepClicked(changed.todayStep()),
+                                    int(HabitChangedType::UPDATE_PROGRESS));
+        } else if (then == QLatin1String("tracked step")) {
+            f->state->trackHabitCurrentStep(2, false);
+        } else if (then == QLatin1String("other list")) {
+            HabitsListController other(f->state.get(), f->analytics);
+            other.changeHabit(changed, changed.copy({.motivation = QStringLiteral("Cake")}),
+                              int(HabitChangedType::EDITED));
+        } else if (then == QLatin1String("backup")) {
+            f->store({before.copy({.name = QStringLiteral("From the backup")})});
+            f->state->onDumpRestored();
+        } else if (then == QLatin1String("other habit")) {
+            const Habit third = f->find(3);
+            controller->changeHabit(third, third.onStepClicked(third.todayStep()),
+                                    int(HabitChangedType::UPDATE_PROGRESS));
+        } else {
+            controller->toggleExpanded(2);
+        }
+        const Habit now = f->find(2);
+
+        QCOMPARE(controller->canUndo(token), !withdrawn);
+        QCOMPARE(withdrawals.size(), withdrawn ? 1 : 0);
+        if (withdrawn)
+            QCOMPARE(withdrawals.at(0).at(0).toInt(), token);
+        controller->undo(token);
+        QCOMPARE(f->find(2), withdrawn ? now : before);
+    }
+
+    void anUndoneDeleteIsWithdrawnWhenTheHabitIsBackAnotherWay() {
+        QSignalSpy withdrawals(controller.get(), &HabitsListController::undoWithdrawn);
+        const Habit second = f->find(2);
+        controller->answerDelete(second, true);
+        const int token = lastMessage(*messages).token;
+        // Its card shrinking away keeps the undo; so does the list dropping the deleted habit.
+        f->state->clearPrevHabits();
+        QVERIFY(controller->canUndo(token));
+
+        const Habit fromBackup = second.copy({.name = QStringLiteral("From the backup")});
+        f->store({f->find(1), fromBackup, f->find(3)});
+        f->state->onDumpRestored();
+        QCOMPARE(withdrawals.size(), 1);
+        controller->undo(token);
+        QCOMPARE(f->find(2), fromBackup);
+        QCOMPARE(f->habitActions(), QStringList{"removed"});
+    }
+
+    void aPlanForLaterIsNotUndoneOnceThePlannedHabitChanged() {
+        QSignalSpy withdrawals(controller.get(), &HabitsListController::undoWithdrawn);
+        const FutureHabit later(7, QStringLiteral("Habit 2"));
+        controller->planForFuture(f->find(2), later);
+        const int token = lastMessage(*messages).token;
+        // The plans section renames it.
+        f->state->updateFutureHabit(FutureHabit(7, QStringLiteral("Swim")));
+        QCOMPARE(withdrawals.size(), 1);
+        controller->undo(token);
+        QVERIFY(f->find(2).isDeleted());
+        QCOMPARE(f->state->futureHabits(),
+                 QList<FutureHabit>{FutureHabit(7, QStringLiteral("Swim"))});
+    }
+
+    // Each reaction changes the state first and reports (analytics, message, highlight, the
+    // review decision) only what went through.
+    void nothingIsReportedOfWhatFailed_data() {
+        QTest::addColumn<QString>("flow");
+        QTest::addColumn<QStringList>("actions");
+        QTest::newRow("delete") << "delete" << QStringList{};
+        QTest::newRow("undo of a delete") << "undo delete" << QStringList{"removed"};
+        QTest::newRow("undo of a plan") << "undo plan" << QStringList{"planned_for_future"};
+        QTest::newRow("undo of an edit") << "undo edit" << QStringList{"edited"};
+        QTest::newRow("delete of a habit already gone") << "delete gone" << QStringList{"removed"};
+    }
+    void nothingIsReportedOfWhatFailed() {
+        QFETCH(QString, flow);
+        QFETCH(QStringList, actions);
+        auto channel = std::make_shared<SwitchableChannel>();
+        const Habit withReminder = habit(4, false, {}, {HabitReminderDaily(1, Time(8, 0))});
+        f = std::make_unique<StateFixture>(QList<Habit>{habit(1), withReminder}, channel);
+        controller = std::make_unique<HabitsListController>(f->state.get(), f->analytics);
+        QSignalSpy messages(controller.get(), &HabitsListController::messageRequested);
+        QSignalSpy highlights(controller.get(), &HabitsListController::highlightRequested);
+        const FutureHabit later(7, QStringLiteral("Later"));
+
+        if (flow == QLatin1String("delete")) {
+            channel->refusing = true;
+            controller->answerDelete(withReminder, true);
+            QVERIFY(!f->find(4).isDeleted());
+            QVERIFY(messages.isEmpty());
+        } else if (flow == QLatin1String("delete gone")) {
+            controller->answerDelete(withReminder, true);
+            f->state->clearPrevHabits();
+            messages.clear();
+            controller->answerDelete(withReminder, true);
+            QVERIFY(messages.isEmpty());
+        } else {
+            if (flow == QLatin1String("undo delete"))
+                controller->answerDelete(withReminder, true);
+            else if (flow == QLatin1String("undo plan"))
+                controller->planForFuture(withReminder, later);
+            else
+                controller->changeHabit(withReminder,
+                                        withReminder.copy({.name = QStringLiteral("Edited")}),
+                                        int(HabitChangedType::EDITED));
+            const Habit afterFlow = f->find(4);
+            channel->refusing = true;
+            controller->undo(lastMessage(messages).token);
+            QCOMPARE(f->find(4), afterFlow);
+            if (flow == QLatin1String("undo plan"))
+                QCOMPARE(f->state->futureHabits(), QList<FutureHabit>{later});
+        }
+        QCOMPARE(f->habitActions(), actions);
+        QVERIFY(highlights.isEmpty() || flow == QLatin1String("undo edit"));
+    }
+
+    // The fourth open step may ask for a review; a click that did not reach the state does not.
+    void aStepClickCountsOnlyWhenItWasSaved_data() {
+        QTest::addColumn<bool>("refusing");
+        QTest::newRow("saved") << false;
+        QTest::newRow("reminders refused") << true;
+    }
+    void aStepClickCountsOnlyWhenItWasSaved() {
+        QFETCH(bool, refusing);
+        auto channel = std::make_shared<SwitchableChannel>();
+        const Habit threeOpen = habit(4, false, {1, 1, 1}, {HabitReminderDaily(1, Time(8, 0))});
+        f = std::make_unique<StateFixture>(QList<Habit>{threeOpen}, channel);
+        controller = std::make_unique<HabitsListController>(f->state.get(), f->analytics);
+        channel->refusing = refusing;
+
+        const int step = threeOpen.todayStep();
+        const Habit clicked = threeOpen.onStepClicked(step);
+        controller->changeHabit(threeOpen, clicked, int(HabitChangedType::UPDATE_PROGRESS));
+        controller->reportStepClick(step, clicked);
+
+        QCOMPARE(f->find(4), refusing ? threeOpen : clicked);
+        QCOMPARE(f->analytics->eventsNamed(QStringLiteral("inAppReview")).size(), refusing ? 0 : 1);
+        QCOMPARE(f->habitActions(),
+                 refusing ? QStringList{} : QStringList{QStringLiteral("update_progress")});
     }
 
     void anUnknownChangeKindChangesNothing() {

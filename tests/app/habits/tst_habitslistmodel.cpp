@@ -91,7 +91,9 @@ struct Driver {
             f.state->updateHabit(f.find(id).makeActive());
         } else if (op == QLatin1String("remove")) {
             const Habit h = f.find(id);
-            removed.insert(id, {h, f.state->removeHabit(id)});
+            const std::optional<TheState::RemovedHabit> place = f.state->removeHabit(id);
+            QVERIFY(place);
+            removed.insert(id, {h, place->afterId});
         } else if (op == QLatin1String("restore")) {
             const auto [h, place] = removed.value(id);
             f.state->restoreHabit(h, place);

@@ -455,6 +455,47 @@ private Q_SLOTS:
         QCOMPARE(form->periodTitles().value(SaveHabitForm::SeveralInDays), u"Another"_s);
     }
 
+    // Typed or pasted, no control character reaches the saved habit: a tab in the letters would
+    // be a step's letter, a line break would break the one-line texts.
+    void controlCharactersNeverReachTheHabit_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        const QString controls = u"a\tb\u0001c\u001Fd\u007Fe\u0000f"_s;
+        for (const char* field : {"name", "motivation", "penalty", "letters"}) {
+            QTest::addRow("%s: tab, C0 and DEL", field) << field << controls << u"abcdef"_s;
+            QTest::addRow("%s: line breaks", field)
+                << field << u"one\r\ntwo\nthree\rfour\u2028five"_s << u"one two three four five"_s;
+            QTest::addRow("%s: plain text", field)
+                << field << u"Ünïcödé ✓ 🙂"_s << u"Ünïcödé ✓ 🙂"_s;
+        }
+        QTest::addRow("link name") << "link" << u"Read\ta book\n"_s << u"Reada book "_s;
+    }
+    void controlCharactersNeverReachTheHabit() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        // A link's name arrives as the editor's argument.
+        auto form = field == u"link"_s ? makeForm(std::nullopt, typed) : makeForm(std::nullopt);
+        if (field != u"link"_s && field != u"name"_s)
+            form->setName(u"Run"_s);
+        if (field == u"letters"_s)
+            form->setLettersFieldText(typed);
+        else if (field != u"link"_s)
+            form->setProperty(field.toUtf8().constData(), typed);
+        QSignalSpy finished(form.get(), &SaveHabitForm::finished);
+        run(*form, [&] { form->save(); }, {});
+        QCOMPARE(finished.size(), 1);
+        const Habit saved =
+            finished.constFirst().constFirst().toMap().value(u"habit"_s).value<Habit>();
+        const QString stored = field == u"letters"_s      ? saved.letters()
+                               : field == u"motivation"_s ? saved.motivation().value_or(QString())
+                               : field == u"penalty"_s    ? saved.penalty().value_or(QString())
+                                                          : saved.name();
+        // Texts other than the letters are trimmed on saving.
+        QCOMPARE(stored, field == u"letters"_s ? kept : kept.trimmed());
+    }
+
     void newHabitArguments() {
         auto form = std::make_unique<SaveHabitForm>();
         form->setCallbacks(std::make_shared<SaveHabitCallbackImpl>(

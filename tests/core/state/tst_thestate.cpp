@@ -198,7 +198,9 @@ private Q_SLOTS:
         const Habit second = *s->findHabit(2);
         f.recorder->calls.clear();
 
-        const std::optional<qint64> afterId = s->removeHabit(2);
+        const std::optional<TheState::RemovedHabit> removed = s->removeHabit(2);
+        QVERIFY(removed);
+        const std::optional<qint64> afterId = removed->afterId;
         QCOMPARE(afterId, std::optional<qint64>(1));
         QCOMPARE(f.recorder->calls, QStringList{"cancel 12"});
         QVERIFY(s->findHabit(2)->isDeleted());
@@ -411,6 +413,82 @@ private Q_SLOTS:
         s->trackHabitCurrentStep(1, false);
         QCOMPARE(f.recorder->calls, QStringList());
         QCOMPARE(storedIds(*f.storage), QList<qint64>{2});
+    }
+
+    // Callers announce a change only when the operation says it went through.
+    void operationsTellWhetherTheyWentThrough_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("update of an unknown habit") << "update unknown";
+        QTest::newRow("update of a habit removed and cleared") << "update cleared";
+        QTest::newRow("remove of an unknown habit") << "remove unknown";
+        QTest::newRow("second remove of a habit") << "remove twice";
+    }
+    void operationsTellWhetherTheyWentThrough() {
+        QFETCH(QString, operation);
+        Fixture f;
+        f.store({habit(1, {1}), habit(2, {2})});
+        auto s = f.start();
+        if (operation == QLatin1String("update cleared") ||
+            operation == QLatin1String("remove twice")) {
+            QVERIFY(s->removeHabit(2));
+            if (operation == QLatin1String("update cleared"))
+                s->clearPrevHabits();
+        }
+        const QList<Habit> shown = s->habitsToShow();
+        const QString stored = *f.storage->getString(StorageKeys::habits);
+        f.recorder->calls.clear();
+        QSignalSpy changed(s.get(), &TheState::changed);
+
+        if (operation.startsWith(QLatin1String("update")))
+            QVERIFY(
+                !s->updateHabit(habit(operation == QLatin1String("update unknown") ? 9 : 2, {5})));
+        else
+            QVERIFY(!s->removeHabit(operation == QLatin1String("remove unknown") ? 9 : 2));
+
+        QCOMPARE(s->habitsToShow(), shown);
+        QVERIFY(changed.isEmpty());
+        QCOMPARE(f.recorder->calls, QStringList());
+        QCOMPARE(*f.storage->getString(StorageKeys::habits), stored);
+    }
+
+    // Reminders that cannot be set leave the habit removed, as the failure says.
+    void aRestoreThatCannotBeScheduledLeavesTheHabitRemoved() {
+        Fixture f;
+        const Habit stored = habit(1, {1});
+        f.store({stored, habit(2, {2})});
+        auto s = f.start();
+        const std::optional<TheState::RemovedHabit> removed = s->removeHabit(1);
+        QVERIFY(removed);
+        s->clearPrevHabits();
+        const Habit broken = stored.copy(
+            {.period = HabitPeriodDaysOfWeek({1}),
+             .reminders = QList<HabitReminder>{HabitReminderAtDayOfPeriod(1, 2, Time(8, 0))}});
+        QSignalSpy changed(s.get(), &TheState::changed);
+
+        QVERIFY_THROWS_EXCEPTION(NotificationScheduleError,
+                                 s->restoreHabit(broken, removed->afterId));
+
+        QCOMPARE(ids(s->habitsToShow()), QList<qint64>{2});
+        QVERIFY(changed.isEmpty());
+        QCOMPARE(storedIds(*f.storage), QList<qint64>{2});
+    }
+
+    // Lists read the expand animation as a property, and an override reaches them at once.
+    void animateExpandFollowsTheFlag() {
+        Fixture f;
+        f.features = std::make_shared<FeatureManager>(false);
+        auto s = f.start();
+        QVERIFY(s->animateExpand());
+        QSignalSpy notified(s.get(), &TheState::changed);
+        const QMetaProperty property =
+            s->metaObject()->property(s->metaObject()->indexOfProperty("animateExpand"));
+        QVERIFY(property.hasNotifySignal());
+        QCOMPARE(property.notifySignal(), QMetaMethod::fromSignal(&TheState::changed));
+
+        s->overrideFeatureOn(Feature::ANIMATE_EXPAND, false);
+        QVERIFY(!s->animateExpand());
+        QCOMPARE(property.read(s.get()).toBool(), false);
+        QCOMPARE(notified.size(), 1);
     }
 
     void appStarted_data() {

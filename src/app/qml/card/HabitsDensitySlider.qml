@@ -9,8 +9,9 @@ import TopWork
 Column {
     id: root
 
-    // The value shown, 0 the densest card to 1 the roomiest; follows the slider while it moves.
-    property real value: App.state ? App.state.habitsDensityFraction : 1
+    // The value shown, 0 the densest card to 1 the roomiest: the slider's, which follows the
+    // setting (and keeps following it after the user has moved it).
+    readonly property real value: slider.value
 
     Label {
         objectName: "habits_density_title"
@@ -28,9 +29,9 @@ Column {
         width: root.width
         from: 0
         to: 1
-        value: root.value
+        // A move sets the value from inside the slider, which leaves this binding in place.
+        value: App.state ? App.state.habitsDensityFraction : 1
         onMoved: {
-            root.value = slider.value;
             if (App.state)
                 App.state.setHabitsDensityFraction(slider.value);
         }

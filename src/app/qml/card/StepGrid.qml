@@ -22,7 +22,8 @@ Item {
     Item {
         x: 12
         y: root.card.sizes.gap
-        width: root.width - 24
+        // A card narrower than its padding has no room for cells rather than a negative one.
+        width: Math.max(0, root.width - 24)
         height: rows.implicitHeight
 
         CardGradient {

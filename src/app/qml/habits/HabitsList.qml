@@ -32,8 +32,10 @@ ListView {
     readonly property HabitsListModel habitsModel: habitsModel
     readonly property HabitsListController controller: controller
     readonly property var sizes: HabitCards.sizes(App.state.habitsDensityFraction)
-    readonly property int expandDuration: App.state.isFeatureNamedOn("ANIMATE_EXPAND")
-                                          ? Theme.expandDuration : 0
+    readonly property int expandDuration: App.state.animateExpand ? Theme.expandDuration : 0
+    // The action of this list's undo message, while that message may be on screen.
+    property var undoAction: null
+    property int undoToken: 0
 
     // Tints the habit's card for a moment; a new highlight takes it from any other card.
     function highlight(habitId) {
@@ -69,7 +71,19 @@ ListView {
         id: controller
         onHighlightRequested: habitId => root.highlight(habitId)
         onMessageRequested: (message, actionText, undoToken, name) => {
-            Snackbars.show(message, actionText, () => controller.undo(undoToken), 0, name);
+            const action = undoToken !== 0 ? () => controller.undo(undoToken) : null;
+            root.undoAction = action;
+            root.undoToken = undoToken;
+            Snackbars.show(message, actionText, action, 0, name);
+        }
+        // Its habit changed again: the message goes rather than offer an undo that can do nothing.
+        onUndoWithdrawn: undoToken => {
+            const host = Snackbars.host;
+            if (undoToken === root.undoToken && host && root.undoAction !== null
+                    && host.pendingAction === root.undoAction)
+                host.dismiss();
+            if (undoToken === root.undoToken)
+                root.undoAction = null;
         }
     }
 
@@ -149,7 +163,7 @@ ListView {
             onHabitChanged: (newHabit, changeType) => {
                 controller.changeHabit(entry.habit, newHabit, changeType);
             }
-            onStepClicked: (step, newHabit) => App.state.onHabitStepClicked(step, newHabit)
+            onStepClicked: (step, newHabit) => controller.reportStepClick(step, newHabit)
             onToggleExpanded: controller.toggleExpanded(entry.habitId)
             onToggleShowAllDates: controller.toggleShowAllDates(entry.habitId)
             onDeleteClicked: {

@@ -5,7 +5,8 @@ import QtQuick.Controls.Material
 import TopWork
 
 // A field of the habit form that wraps onto as many lines as its text needs but holds one
-// paragraph: Enter adds no line break and pasted ones become blanks.
+// paragraph: Enter adds no line break and pasted ones become blanks. Tab and Shift+Tab move to
+// the next and the previous field, as in every other field, rather than type a tab.
 TextArea {
     id: root
 
@@ -25,8 +26,22 @@ TextArea {
     font.family: Theme.fontFamily
     font.pixelSize: 16
 
+    function moveFocus(forward: bool) {
+        const next = root.nextItemInFocusChain(forward);
+        if (next && next !== root)
+            next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason);
+    }
+
     Keys.onReturnPressed: event => event.accepted = true
     Keys.onEnterPressed: event => event.accepted = true
+    Keys.onTabPressed: event => {
+        event.accepted = true;
+        root.moveFocus((event.modifiers & Qt.ShiftModifier) === 0);
+    }
+    Keys.onBacktabPressed: event => {
+        event.accepted = true;
+        root.moveFocus(false);
+    }
 
     onTextChanged: {
         const fitted = FormText.fitParagraph(root.text, root.maximumLength);
