@@ -76,10 +76,26 @@ QString ActiveHabitsSection::unreadableDataMessage() const {
         if (!message.isEmpty())
             message += QStringLiteral("\n\n");
         const bool habits = item.key == StorageKeys::habits;
-        message +=
-            habits ? pick("Your habits could not be read.", "Не удалось прочитать Ваши привычки.")
-                   : pick("Your planned habits could not be read.",
-                          "Не удалось прочитать Ваши запланированные привычки.");
+        // A whole store file is one thing ("it"); a list holds many ("they").
+        const bool file =
+            item.key == Repo::SetAside::storeFileKey || item.key == Repo::SetAside::storeBackupKey;
+        if (file) {
+            message += item.key == Repo::SetAside::storeFileKey
+                           ? pick("Your data file could not be read.",
+                                  "Не удалось прочитать файл с Вашими данными.")
+                           : pick("The backup copy of your data file could not be read.",
+                                  "Не удалось прочитать резервную копию файла с Вашими данными.");
+            message += QLatin1Char(' ');
+            message += item.path ? pick("It was set aside unchanged in the file:",
+                                        "Он сохранён без изменений в файле:") +
+                                       QLatin1Char('\n') + *item.path
+                                 : pick("It was set aside unchanged.", "Он отложен без изменений.");
+            continue;
+        }
+        message += habits ? pick("Your habits could not be read.",
+                                 "Не удалось прочитать Ваши привычки.")
+                          : pick("Your planned habits could not be read.",
+                                 "Не удалось прочитать Ваши запланированные привычки.");
         message += QLatin1Char(' ');
         message += item.path
                        ? pick("They were set aside unchanged in the file:",

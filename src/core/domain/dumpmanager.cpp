@@ -43,43 +43,6 @@ QString name(RestoreDumpResult result) {
 
 } // namespace RestoreDumpResultX
 
-json storageValueToJson(const StorageValue& value) {
-    return std::visit(
-        [](const auto& v) -> json {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, QString>)
-                return json(v.toStdString());
-            else
-                return json(v);
-        },
-        value);
-}
-
-std::optional<StorageValue> storageValueFromJson(const json& value) {
-    switch (value.type()) {
-    case json::value_t::null:
-        return std::nullopt;
-    case json::value_t::string:
-        return StorageValue(QString::fromStdString(value.get_ref<const std::string&>()));
-    case json::value_t::boolean:
-        return StorageValue(value.get<bool>());
-    case json::value_t::number_integer:
-        return StorageValue(static_cast<qint64>(value.get<std::int64_t>()));
-    case json::value_t::number_unsigned: {
-        const auto v = value.get<std::uint64_t>();
-        // Wrapping it into a negative number would store a value nobody wrote.
-        if (v <= static_cast<std::uint64_t>(std::numeric_limits<qint64>::max()))
-            return StorageValue(static_cast<qint64>(v));
-        break;
-    }
-    case json::value_t::number_float:
-        return StorageValue(value.get<double>());
-    default:
-        break;
-    }
-    throw StorageError("Unsupported type: " + value.dump());
-}
-
 namespace {
 
 // A backup text that cannot be restored.
@@ -111,8 +74,7 @@ std::optional<RestoreDumpResult> readDump(DumpChannel& channel, qint64 versionCo
     if (!text)
         return RestoreDumpResult::CANCELLED;
 
-    const QByteArray utf8 = Crypto::decryptPrintable(*text).toUtf8();
-    const json dump = json::parse(utf8.constBegin(), utf8.constEnd());
+    const json dump = JsonRead::parse(Crypto::decryptPrintable(*text).toUtf8());
     if (!dump.is_object())
         throw DumpError("The backup is not a JSON object");
 
@@ -120,11 +82,14 @@ std::optional<RestoreDumpResult> readDump(DumpChannel& channel, qint64 versionCo
     const auto code = dump.find(DumpManager::versionCodeMember.toStdString());
     const bool hasCode = code != dump.end() && !code->is_null();
     if (hasCode && !code->is_number_integer())
-        throw DumpError("The backup's version code is not an integer: " + code->dump());
+        throw DumpError(std::string("The backup's version code is not an integer but ") +
+                        code->type_name());
     if (!hasCode || !sameVersionCode(*code, versionCode)) {
         LogUtil::d(QStringLiteral("DumpManager.restoreDump: the backup's version code %1 is not %2")
-                       .arg(hasCode ? QString::fromStdString(code->dump()) : QStringLiteral("none"))
-                       .arg(versionCode));
+                       .arg(!hasCode                     ? QStringLiteral("none")
+                            : code->is_number_unsigned() ? QString::number(code->get<quint64>())
+                                                         : QString::number(code->get<qint64>()),
+                            QString::number(versionCode)));
         return RestoreDumpResult::VERSIONS_CONFLICT;
     }
 
@@ -137,11 +102,18 @@ std::optional<RestoreDumpResult> readDump(DumpChannel& channel, qint64 versionCo
             values.append(std::nullopt);
             continue;
         }
+        std::optional<StorageValue> value;
         try {
-            values.append(storageValueFromJson(*member));
+            value = storageValueFromJson(*member);
         } catch (const StorageError& e) {
             throw DumpError(key.toStdString() + ": " + e.what());
         }
+        // A value of another kind than the key's would read as absent later: a counter that is
+        // not an integer restarts at 1 and hands out ids that are taken.
+        if (value && StorageKeys::kindOf(key) != storageKindOf(*value))
+            throw DumpError(key.toStdString() + ": a " + storageKindName(storageKindOf(*value)) +
+                            " where a " + storageKindName(*StorageKeys::kindOf(key)) + " belongs");
+        values.append(value);
     }
     return std::nullopt;
 }

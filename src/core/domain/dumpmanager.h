@@ -2,6 +2,7 @@
 
 #include "domain/notificationsfacade.h"
 #include "domain/storage.h"
+#include "domain/storagejson.h"
 #include "platform/env.h"
 #include "platform/services.h"
 
@@ -24,13 +25,6 @@ std::optional<QString> message(RestoreDumpResult result, const AppLocalizations&
 QString name(RestoreDumpResult result);
 
 } // namespace RestoreDumpResultX
-
-// A stored value as JSON, by the rules of the store file: a text is a string, an integer has no
-// fraction, a double is always a float (so 1.0 reads back as a double, not as 1).
-nlohmann::ordered_json storageValueToJson(const StorageValue& value);
-// The reverse: none for JSON null; StorageError "Unsupported type: <json>" for a kind the store
-// cannot hold (array, object, an integer beyond the signed 64-bit range).
-std::optional<StorageValue> storageValueFromJson(const nlohmann::ordered_json& value);
 
 // Saves every stored key as one scrambled backup text through the platform's channel, and
 // restores such a text made by the same build.

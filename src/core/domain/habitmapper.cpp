@@ -4,86 +4,9 @@
 
 #include <limits>
 
+using namespace JsonRead;
+
 namespace {
-
-std::string keyText(const char* key) {
-    return std::string("\"") + key + "\"";
-}
-
-[[noreturn]] void wrongType(const char* key, const char* expected) {
-    throw StoredFormatError("Member " + keyText(key) + " is not " + expected);
-}
-
-const Json& requireObject(const Json& json, const char* what) {
-    if (!json.is_object())
-        throw StoredFormatError(std::string(what) + " is not a JSON object");
-    return json;
-}
-
-const Json& member(const Json& object, const char* key) {
-    const auto it = object.find(key);
-    if (it == object.end())
-        throw StoredFormatError("Member " + keyText(key) + " is missing");
-    return *it;
-}
-
-// Strict: a real number where an integer belongs is a member of the wrong type, not something
-// to round.
-qint64 asInt64(const Json& value, const char* key) {
-    if (value.is_number_unsigned()) {
-        if (value.get<quint64>() > quint64(std::numeric_limits<qint64>::max()))
-            wrongType(key, "an integer in range");
-        return qint64(value.get<quint64>());
-    }
-    if (!value.is_number_integer())
-        wrongType(key, "an integer");
-    return value.get<qint64>();
-}
-
-int asInt(const Json& value, const char* key) {
-    const qint64 v = asInt64(value, key);
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-        wrongType(key, "an integer in range");
-    return int(v);
-}
-
-QString asString(const Json& value, const char* key) {
-    if (!value.is_string())
-        wrongType(key, "a string");
-    return QString::fromStdString(value.get_ref<const std::string&>());
-}
-
-qint64 int64Member(const Json& object, const char* key) {
-    return asInt64(member(object, key), key);
-}
-int intMember(const Json& object, const char* key) {
-    return asInt(member(object, key), key);
-}
-QString stringMember(const Json& object, const char* key) {
-    return asString(member(object, key), key);
-}
-
-bool boolMember(const Json& object, const char* key) {
-    const Json& value = member(object, key);
-    if (!value.is_boolean())
-        wrongType(key, "a boolean");
-    return value.get<bool>();
-}
-
-// Every JSON number reads back as a real number; only the writer has to keep the fraction.
-double doubleMember(const Json& object, const char* key) {
-    const Json& value = member(object, key);
-    if (!value.is_number())
-        wrongType(key, "a number");
-    return value.get<double>();
-}
-
-const Json& arrayMember(const Json& object, const char* key) {
-    const Json& value = member(object, key);
-    if (!value.is_array())
-        wrongType(key, "an array");
-    return value;
-}
 
 QList<int> intList(const Json& array, const char* key) {
     QList<int> result;
@@ -94,8 +17,7 @@ QList<int> intList(const Json& array, const char* key) {
 }
 
 std::optional<QString> nullableString(const Json& object, const char* key) {
-    const auto it = object.find(key);
-    return HabitMapper::mapNullable(it == object.end() ? nullptr : &*it,
+    return HabitMapper::mapNullable(find(object, key),
                                     [key](const Json& value) { return asString(value, key); });
 }
 
@@ -117,11 +39,7 @@ QString dumpJson(const Json& json) {
 }
 
 Json parseJson(const QString& text) {
-    try {
-        return Json::parse(text.toStdString());
-    } catch (const Json::exception& e) {
-        throw StoredFormatError(e.what());
-    }
+    return JsonRead::parse(text);
 }
 
 Json HabitPeriodMapper::toJson(const HabitPeriod& period) {
@@ -219,20 +137,14 @@ Json HabitMapper::toJson(const Habit& habit) {
 
 Habit HabitMapper::fromJson(const Json& json) {
     requireObject(json, "A habit");
-    const auto finishIt = json.find("finish");
-    const std::optional<GDate> finish =
-        mapNullable(finishIt == json.end() ? nullptr : &*finishIt,
-                    [](const Json& value) { return GDate::fromDayInt(asInt(value, "finish")); });
+    const std::optional<GDate> finish = mapNullable(find(json, "finish"), [](const Json& value) {
+        return GDate::fromDayInt(asInt(value, "finish"));
+    });
 
-    const Json& period = member(json, "period");
-    if (!period.is_object())
-        wrongType("period", "an object");
+    const Json& period = objectMember(json, "period");
     QList<HabitReminder> reminders;
-    for (const Json& reminder : arrayMember(json, "reminders")) {
-        if (!reminder.is_object())
-            wrongType("reminders", "an array of objects");
-        reminders.append(HabitReminderMapper::fromJson(reminder));
-    }
+    for (const Json& reminder : arrayMember(json, "reminders"))
+        reminders.append(HabitReminderMapper::fromJson(asObject(reminder, "reminders")));
 
     return Habit(HabitFields{
         .id = int64Member(json, "id"),

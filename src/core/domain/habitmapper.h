@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/jsonread.h"
 #include "entity/futurehabit.h"
 #include "entity/habit.h"
 #include "entity/habitperiod.h"
@@ -13,22 +14,12 @@
 #include <type_traits>
 #include <vector>
 
-// Member order matters in the stored texts, so every stored object keeps its insertion order.
-using Json = nlohmann::ordered_json;
 // Decoded habit objects before mapping, so that migrations can work on them.
 using JsonList = std::vector<Json>;
 
-// A stored text that cannot be turned into records; the message may be empty.
-class StoredFormatError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-    StoredFormatError()
-        : std::runtime_error(std::string()) {}
-};
-
 // Compact JSON text: no blanks, characters as they are, invalid UTF-8 replaced.
 QString dumpJson(const Json& json);
-// Decodes a JSON text; a text that is not JSON throws StoredFormatError.
+// Decodes a JSON text; a text that is not JSON, or nested too deep, throws StoredFormatError.
 Json parseJson(const QString& text);
 
 // JSON form of a habit period.

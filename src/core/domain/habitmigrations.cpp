@@ -5,41 +5,15 @@
 
 #include <QDate>
 
+using namespace JsonRead;
+
 namespace {
 
 constexpr int oldStepsCount = 21;
 
-Json& requireObject(Json& habit) {
-    if (!habit.is_object())
-        throw StoredFormatError("A habit is not a JSON object");
-    return habit;
-}
-
-const Json& member(const Json& object, const char* key) {
-    const auto it = object.find(key);
-    if (it == object.end())
-        throw StoredFormatError(std::string("Member \"") + key + "\" is missing");
-    return *it;
-}
-
-qint64 intMember(const Json& object, const char* key) {
-    const Json& value = member(object, key);
-    if (!value.is_number_integer())
-        throw StoredFormatError(std::string("Member \"") + key + "\" is not an integer");
-    return value.get<qint64>();
-}
-
-bool isAbsentOrNull(const Json& object, const char* key) {
-    const auto it = object.find(key);
-    return it == object.end() || it->is_null();
-}
-
 // Strictly "yyyy-MM-dd"; anything else is not a date of the old format.
 int dayIntOfDateText(const Json& object, const char* key, int plusDays = 0) {
-    const Json& value = member(object, key);
-    if (!value.is_string())
-        throw StoredFormatError(std::string("Member \"") + key + "\" is not a date text");
-    const QString text = QString::fromStdString(value.get_ref<const std::string&>());
+    const QString text = stringMember(object, key);
     const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
     if (!date.isValid())
         throw StoredFormatError("Invalid date: " + text.toStdString());
@@ -60,6 +34,18 @@ Json digitsToList(const Json& value, const char* key) {
         list.push_back(c - '0');
     }
     return list;
+}
+
+// Each step changes every habit object of the list in turn, on a copy, keeping the list order.
+template <typename F> JsonList eachHabit(const JsonList& habits, F&& change) {
+    JsonList result;
+    result.reserve(habits.size());
+    for (Json habit : habits) {
+        requireObject(habit, "A habit");
+        change(habit);
+        result.push_back(std::move(habit));
+    }
+    return result;
 }
 
 QList<int> makeProgressList(int count, int times) {
@@ -101,15 +87,12 @@ JsonList HabitMigrations::migrate(JsonList habits, int version) {
 }
 
 JsonList HabitMigrations::from0to1(const JsonList& habits) {
-    JsonList result;
-    result.reserve(habits.size());
-    for (Json habit : habits) {
-        requireObject(habit);
+    return eachHabit(habits, [&](Json& habit) {
         if (isAbsentOrNull(habit, "maxProgress"))
             habit["maxProgress"] = 0;
         if (isAbsentOrNull(habit, "gradientIndex")) {
             // Floor modulo keeps the index within the three gradients of that time for any id.
-            const qint64 id = intMember(habit, "id");
+            const qint64 id = int64Member(habit, "id");
             habit["gradientIndex"] = ((id % 3) + 3) % 3;
         }
         if (isAbsentOrNull(habit, "remindEnable"))
@@ -120,30 +103,22 @@ JsonList HabitMigrations::from0to1(const JsonList& habits) {
             habit["letters"] = getLocalizedLetters(QStringLiteral("en")).constFirst().toStdString();
         if (isAbsentOrNull(habit, "archived"))
             habit["archived"] = false;
-        result.push_back(std::move(habit));
-    }
-    return result;
+    });
 }
 
 JsonList HabitMigrations::from1to2(const JsonList& habits) {
-    JsonList result;
-    result.reserve(habits.size());
-    for (Json habit : habits) {
-        requireObject(habit);
+    return eachHabit(habits, [&](Json& habit) {
         // Old habits had 21 daily steps, so a full one ended 20 days after its start.
-        habit["finish"] = intMember(habit, "progress") == oldStepsCount
+        habit["finish"] = int64Member(habit, "progress") == oldStepsCount
                               ? Json(dayIntOfDateText(habit, "start", oldStepsCount - 1))
                               : Json(nullptr);
         habit["created"] = dayIntOfDateText(habit, "created");
         habit["start"] = dayIntOfDateText(habit, "start");
         habit["period"] = Json{{"type", 2}, {"days", 1}};
 
-        const Json& enable = member(habit, "remindEnable");
-        if (!enable.is_boolean())
-            throw StoredFormatError("Member \"remindEnable\" is not a boolean");
         Json reminders = Json::array();
-        if (enable.get<bool>()) {
-            const qint64 minute = intMember(habit, "remindTimeMinute");
+        if (boolMember(habit, "remindEnable")) {
+            const qint64 minute = int64Member(habit, "remindTimeMinute");
             reminders.push_back(Json{{"type", 1},
                                      {"id", m_habitReminderIdProvider.getNextHabitReminderId()},
                                      {"minuteInDay", minute}});
@@ -151,21 +126,14 @@ JsonList HabitMigrations::from1to2(const JsonList& habits) {
         habit["reminders"] = std::move(reminders);
         habit.erase("remindEnable");
         habit.erase("remindTimeMinute");
-        result.push_back(std::move(habit));
-    }
-    return result;
+    });
 }
 
 JsonList HabitMigrations::from2to3(const JsonList& habits) {
-    JsonList result;
-    result.reserve(habits.size());
-    for (Json habit : habits) {
-        requireObject(habit);
-        const Json& period = member(habit, "period");
-        if (!period.is_object())
-            throw StoredFormatError("Member \"period\" is not an object");
-        const qint64 times = intMember(period, "type") == 1 ? intMember(period, "times") : 1;
-        const qint64 count = intMember(habit, "progress");
+    return eachHabit(habits, [&](Json& habit) {
+        const Json& period = objectMember(habit, "period");
+        const qint64 times = int64Member(period, "type") == 1 ? int64Member(period, "times") : 1;
+        const qint64 count = int64Member(habit, "progress");
         if (times < 0 || times > 1'000'000 || count < 0 || count > 1'000'000'000)
             throw StoredFormatError("Member \"progress\" is out of range");
         // A digit text holds one digit per step; with ten or more items in a step the steps
@@ -181,36 +149,27 @@ JsonList HabitMigrations::from2to3(const JsonList& habits) {
         }
         habit["maxProgressFraction"] = 0.0;
         habit.erase("maxProgress");
-        result.push_back(std::move(habit));
-    }
-    return result;
+    });
 }
 
 JsonList HabitMigrations::from3to4(const JsonList& habits) {
-    JsonList result;
-    result.reserve(habits.size());
-    for (Json habit : habits) {
-        requireObject(habit);
+    return eachHabit(habits, [&](Json& habit) {
         habit.erase("created");
-        member(habit, "period");
+        objectMember(habit, "period");
         Json& period = habit["period"];
-        if (!period.is_object())
-            throw StoredFormatError("Member \"period\" is not an object");
-        if (intMember(period, "type") == 1) {
+        if (int64Member(period, "type") == 1) {
             period["type"] = 6;
             period["days"] = 1;
         }
-        if (intMember(period, "type") == 2) {
+        if (int64Member(period, "type") == 2) {
             period["type"] = 6;
             period["times"] = 1;
         }
-        if (intMember(period, "type") == 5)
+        if (int64Member(period, "type") == 5)
             period["dows"] = digitsToList(member(period, "dows"), "dows");
         habit["stepsCount"] = oldStepsCount;
         habit["progress"] = digitsToList(member(habit, "progress"), "progress");
-        result.push_back(std::move(habit));
-    }
-    return result;
+    });
 }
 
 QString HabitMigrations::makeProgressString(int count, int times) {

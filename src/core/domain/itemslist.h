@@ -71,7 +71,15 @@ public:
     }
 
     // Positions count deleted records too; `to` is a position in the list without the moved one.
+    // Positions outside the list (a stale drag from the screen) are refused and logged.
     void reorderItem(int from, int to) {
+        const qsizetype size = m_items.size();
+        if (from < 0 || from >= size || to < 0 || to >= size) {
+            LogUtil::d(
+                QStringLiteral("ItemsList.reorderItem refused: from %1 to %2 in a list of %3")
+                    .arg(QString::number(from), QString::number(to), QString::number(size)));
+            return;
+        }
         QList<T> next = m_items;
         T moved = next.takeAt(from);
         next.insert(to, std::move(moved));

@@ -1,13 +1,11 @@
 #include "repo.h"
 
 #include "domain/habitmapper.h"
+#include "domain/sidefile.h"
 #include "entity/deletable.h"
 #include "startup/logutil.h"
-#include "startup/testhooks.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QHash>
 
 namespace {
 
@@ -25,28 +23,6 @@ QString listText(const Storage& storage, const QString& key) {
     return std::get<QString>(*value);
 }
 
-QString sideFilePath(const QString& folder, const QString& key) {
-    const QString date = TestHooks::dateTimeNow().date().toString(Qt::ISODate);
-    const QString base = QStringLiteral("TopWork unreadable %1 %2").arg(key, date);
-    const QDir dir(folder);
-    QString path = dir.filePath(base + QStringLiteral(".json"));
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = dir.filePath(QStringLiteral("%1 (%2).json").arg(base).arg(n));
-    return path;
-}
-
-// Whole or nothing: the file appears under its name only once every byte is on disk.
-bool writeWholeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
 QString errorText(const std::exception& e) {
     const QString text = QString::fromUtf8(e.what());
     // Unknown period and reminder kinds throw without a message.
@@ -54,6 +30,31 @@ QString errorText(const std::exception& e) {
 }
 
 } // namespace
+
+std::optional<StorageKind> StorageKeys::kindOf(const QString& key) {
+    static const QHash<QString, StorageKind> kinds = {
+        {habits, StorageKind::Text},
+        {nextId, StorageKind::Int},
+        {habitsVersion, StorageKind::Int},
+        {lastShownWhatsNewVersionCode, StorageKind::Int},
+        {futureHabits, StorageKind::Text},
+        {nextFutureHabitId, StorageKind::Int},
+        {isDarkTheme, StorageKind::Bool},
+        {colorSchemeIndex, StorageKind::Int},
+        {denseHabits, StorageKind::Bool},
+        {habitsDensityFraction, StorageKind::Double},
+        {rateUsShowsCount, StorageKind::Int},
+        {rateUsDone, StorageKind::Bool},
+        {animateFinishedHabitBackground, StorageKind::Bool},
+        {animateOpenCurrentStepBackground, StorageKind::Bool},
+        {tooltipHabitBackgroundAnimationShown, StorageKind::Bool},
+        {nextHabitReminderId, StorageKind::Int},
+    };
+    const auto it = kinds.constFind(key);
+    if (it == kinds.constEnd())
+        return std::nullopt;
+    return *it;
+}
 
 HabitsRepo::HabitsRepo(std::shared_ptr<Storage> storage)
     : m_storage(std::move(storage))
@@ -81,9 +82,7 @@ void HabitsRepo::saveHabits(const QList<Habit>& habits) const {
 }
 
 qint64 HabitsRepo::getNextHabitId() const {
-    const qint64 id = m_storage->getInt(StorageKeys::nextId).value_or(1);
-    m_storage->setInt(StorageKeys::nextId, id + 1);
-    return id;
+    return IdCounter::take(*m_storage, StorageKeys::nextId);
 }
 
 Repo::Repo(std::shared_ptr<Storage> storage)
@@ -100,9 +99,30 @@ void Repo::saveFutureHabits(const QList<FutureHabit>& futureHabits) const {
 }
 
 qint64 Repo::getNextFutureHabitId() const {
-    const qint64 id = m_storage->getInt(StorageKeys::nextFutureHabitId).value_or(1);
-    m_storage->setInt(StorageKeys::nextFutureHabitId, id + 1);
-    return id;
+    return IdCounter::take(*m_storage, StorageKeys::nextFutureHabitId);
+}
+
+void Repo::keepIdCountersAbove(const QList<Habit>& habits,
+                               const QList<FutureHabit>& futureHabits) const {
+    qint64 habitId = 0;
+    qint64 reminderId = 0;
+    for (const Habit& habit : habits) {
+        habitId = std::max(habitId, habit.id());
+        for (const HabitReminder& reminder : habit.reminders())
+            reminderId = std::max(reminderId, reminder.id());
+    }
+    qint64 futureHabitId = 0;
+    for (const FutureHabit& futureHabit : futureHabits)
+        futureHabitId = std::max(futureHabitId, futureHabit.id());
+    const std::pair<const QString&, qint64> counters[] = {
+        {StorageKeys::nextId, habitId},
+        {StorageKeys::nextFutureHabitId, futureHabitId},
+        {StorageKeys::nextHabitReminderId, reminderId},
+    };
+    for (const auto& [key, largest] : counters)
+        if (IdCounter::keepAbove(*m_storage, key, largest))
+            LogUtil::d(QStringLiteral("Repo: counter \"%1\" moved past the stored id %2")
+                           .arg(key, QString::number(largest)));
 }
 
 bool Repo::isDenseHabits() const {
@@ -154,8 +174,8 @@ std::optional<QString> Repo::setAsideUnreadable(const QString& key, const QStrin
     std::optional<QString> path;
     const std::optional<QString> folder = m_storage->folder();
     if (stored && folder) {
-        path = sideFilePath(*folder, key);
-        if (!writeWholeFile(*path, storageValueToString(*stored).toUtf8())) {
+        path = SideFile::freePath(*folder, key);
+        if (!SideFile::writeWhole(*path, storageValueToString(*stored).toUtf8())) {
             throw SetAsideError(
                 QStringLiteral("The stored \"%1\" cannot be read and could not be saved to \"%2\"; "
                                "nothing was changed. Make that folder writable and start again.")
@@ -171,28 +191,36 @@ std::optional<QString> Repo::setAsideUnreadable(const QString& key, const QStrin
     return path;
 }
 
-Repo::HabitsOrSetAside Repo::getHabitsOrSetAside() const {
+namespace {
+
+// The list read by `read`, or an empty list and the record of what was set aside when its
+// stored text could not be read. Failures of the store itself are not the text's fault and go
+// on to the caller.
+template <typename T, typename Read>
+std::pair<QList<T>, std::optional<Repo::SetAside>> readOrSetAside(const Repo& repo,
+                                                                  const QString& key, Read read) {
     QString error;
     try {
-        return {getHabits(), std::nullopt};
+        return {read(), std::nullopt};
     } catch (const StorageError&) {
         throw;
     } catch (const std::exception& e) {
         error = errorText(e);
     }
-    const std::optional<QString> path = setAsideUnreadable(StorageKeys::habits, error);
-    return {{}, SetAside{StorageKeys::habits, path, error}};
+    const std::optional<QString> path = repo.setAsideUnreadable(key, error);
+    return {{}, Repo::SetAside{key, path, error}};
+}
+
+} // namespace
+
+Repo::HabitsOrSetAside Repo::getHabitsOrSetAside() const {
+    auto [habits, setAside] =
+        readOrSetAside<Habit>(*this, StorageKeys::habits, [this] { return getHabits(); });
+    return {std::move(habits), std::move(setAside)};
 }
 
 Repo::FutureHabitsOrSetAside Repo::getFutureHabitsOrSetAside() const {
-    QString error;
-    try {
-        return {getFutureHabits(), std::nullopt};
-    } catch (const StorageError&) {
-        throw;
-    } catch (const std::exception& e) {
-        error = errorText(e);
-    }
-    const std::optional<QString> path = setAsideUnreadable(StorageKeys::futureHabits, error);
-    return {{}, SetAside{StorageKeys::futureHabits, path, error}};
+    auto [futureHabits, setAside] = readOrSetAside<FutureHabit>(
+        *this, StorageKeys::futureHabits, [this] { return getFutureHabits(); });
+    return {std::move(futureHabits), std::move(setAside)};
 }

@@ -54,6 +54,9 @@ inline const QStringList all = {habits,
                                 tooltipHabitBackgroundAnimationShown,
                                 nextHabitReminderId};
 
+// The kind of value each key holds; none for a key that is not the program's.
+std::optional<StorageKind> kindOf(const QString& key);
+
 } // namespace StorageKeys
 
 // A stored list could not be read and had to be kept in a side file; the side file could not be
@@ -90,6 +93,10 @@ public:
     // A stored list that could not be read: `path` is the side file that now holds its text
     // (none for a store that lives in memory), `error` what went wrong while reading.
     struct SetAside {
+        // The keys of the two store files, which are set aside as a whole.
+        static inline const QString storeFileKey = QStringLiteral("store file");
+        static inline const QString storeBackupKey = QStringLiteral("store backup");
+
         QString key;
         std::optional<QString> path;
         QString error;
@@ -118,6 +125,11 @@ public:
     // Writes the whole list; soft-deleted items are never stored.
     void saveFutureHabits(const QList<FutureHabit>& futureHabits) const;
     qint64 getNextFutureHabitId() const;
+    // Moves each id counter past the largest id of its kind among the stored records, so that
+    // no id is handed out twice even when a counter was lost, damaged or restored from an
+    // older backup.
+    void keepIdCountersAbove(const QList<Habit>& habits,
+                             const QList<FutureHabit>& futureHabits) const;
 
     bool isDenseHabits() const;
     // The default follows the older compact-layout switch, decided each time the accessor is

@@ -1,6 +1,9 @@
 set(_dir ${CMAKE_CURRENT_LIST_DIR})
 target_sources(topwork_core PRIVATE
     ${_dir}/storage.h ${_dir}/storage.cpp
+    ${_dir}/jsonread.h ${_dir}/jsonread.cpp
+    ${_dir}/storagejson.h ${_dir}/storagejson.cpp
+    ${_dir}/sidefile.h ${_dir}/sidefile.cpp
     ${_dir}/storedvalue.h
     ${_dir}/storageprefs.h ${_dir}/storageprefs.cpp
     ${_dir}/features.h ${_dir}/features.cpp

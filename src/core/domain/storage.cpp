@@ -1,6 +1,7 @@
 #include "storage.h"
 
 #include <QDebug>
+#include <limits>
 
 namespace {
 template <typename T> std::optional<T> typed(const std::optional<StorageValue>& value) {
@@ -92,3 +93,59 @@ QString storageValueToString(const StorageValue& value) {
         },
         value);
 }
+
+StorageKind storageKindOf(const StorageValue& value) {
+    return std::visit(
+        [](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, qint64>)
+                return StorageKind::Int;
+            else if constexpr (std::is_same_v<T, QString>)
+                return StorageKind::Text;
+            else if constexpr (std::is_same_v<T, bool>)
+                return StorageKind::Bool;
+            else
+                return StorageKind::Double;
+        },
+        value);
+}
+
+const char* storageKindName(StorageKind kind) {
+    switch (kind) {
+    case StorageKind::Int:
+        return "integer";
+    case StorageKind::Text:
+        return "text";
+    case StorageKind::Bool:
+        return "bool";
+    case StorageKind::Double:
+        return "double";
+    }
+    return "unknown";
+}
+
+namespace IdCounter {
+
+namespace {
+constexpr qint64 maxId = std::numeric_limits<qint64>::max();
+}
+
+qint64 take(Storage& storage, const QString& key) {
+    const qint64 id = storage.getInt(key).value_or(1);
+    // The last id stays where it is rather than wrap around to negative ids.
+    storage.setInt(key, id < maxId ? id + 1 : id);
+    return id;
+}
+
+bool keepAbove(Storage& storage, const QString& key, qint64 largestId) {
+    if (largestId < 1)
+        return false; // no stored record has an id from this counter
+    const qint64 needed = largestId < maxId ? largestId + 1 : maxId;
+    const std::optional<qint64> stored = storage.getInt(key);
+    if (stored && *stored >= needed)
+        return false;
+    storage.setInt(key, needed);
+    return true;
+}
+
+} // namespace IdCounter

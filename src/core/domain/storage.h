@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -11,10 +12,26 @@
 // One stored value: a 64-bit integer, a text, a bool or a double.
 using StorageValue = std::variant<qint64, QString, bool, double>;
 
+// The kind of a stored value, in the order of StorageValue's alternatives.
+enum class StorageKind { Int, Text, Bool, Double };
+StorageKind storageKindOf(const StorageValue& value);
+// "integer", "text", "bool", "double".
+const char* storageKindName(StorageKind kind);
+
 // A failure of the store or its wiring, with a short English message.
 class StorageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A store file that could not be read when the store was opened: `path` is the file (the main
+// file or its backup), `copy` the side file that now holds its bytes unchanged, `error` what
+// went wrong.
+struct DamagedStoreFile {
+    bool backup = false;
+    QString path;
+    QString copy;
+    QString error;
 };
 
 // The flat key-value store all data lives in. Reads are immediate; a write changes what reads
@@ -48,6 +65,9 @@ public:
     // lives in memory only.
     virtual std::optional<QString> folder() const { return std::nullopt; }
 
+    // Files found damaged when the store was opened and copied aside before being repaired.
+    virtual QList<DamagedStoreFile> damagedFiles() const { return {}; }
+
 protected:
     virtual void put(const QString& key, const StorageValue& value) = 0;
 };
@@ -80,3 +100,14 @@ public:
 };
 
 QString storageValueToString(const StorageValue& value);
+
+// Id counters: each kind of record (habits, planned habits, reminders) has a counter in the store
+// holding the next id to hand out; absent means 1.
+namespace IdCounter {
+// Hands out the counter's id and moves the counter on. Read and write happen in one call on the
+// one application thread, so no id is handed out twice.
+qint64 take(Storage& storage, const QString& key);
+// Moves the counter past `largestId` when it is below it (or unreadable), so that an id taken
+// by a stored record is never handed out again whatever the file says. Answers whether it moved.
+bool keepAbove(Storage& storage, const QString& key, qint64 largestId);
+} // namespace IdCounter

@@ -1,5 +1,7 @@
 #include "storageprefs.h"
 
+#include "domain/sidefile.h"
+#include "domain/storagejson.h"
 #include "startup/logutil.h"
 
 #include <QCoreApplication>
@@ -26,46 +28,17 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-std::optional<StorageValue> fromJson(const json& value) {
-    switch (value.type()) {
-    case json::value_t::string:
-        return StorageValue(QString::fromStdString(value.get_ref<const std::string&>()));
-    case json::value_t::boolean:
-        return StorageValue(value.get<bool>());
-    case json::value_t::number_integer:
-        return StorageValue(static_cast<qint64>(value.get<std::int64_t>()));
-    case json::value_t::number_unsigned:
-        return StorageValue(static_cast<qint64>(value.get<std::uint64_t>()));
-    case json::value_t::number_float:
-        return StorageValue(value.get<double>());
-    default:
-        // Only strings, numbers and bools are ever written; anything else is not a value of ours.
-        return std::nullopt;
-    }
-}
-
-json toJson(const StorageValue& value) {
-    return std::visit(
-        [](const auto& v) -> json {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, QString>)
-                return json(v.toStdString());
-            else
-                return json(v);
-        },
-        value);
-}
-
-// Parses a store text; none when it is not a JSON object in valid UTF-8.
+// Parses a store text; none when it is not a JSON object in valid UTF-8 within the nesting
+// limit.
 std::optional<json> parseObject(const QByteArray& bytes, QString* error) {
     try {
-        json parsed = json::parse(bytes.constBegin(), bytes.constEnd());
+        json parsed = JsonRead::parse(bytes);
         if (!parsed.is_object()) {
             *error = QStringLiteral("not a JSON object");
             return std::nullopt;
         }
         return parsed;
-    } catch (const json::exception& e) {
+    } catch (const StoredFormatError& e) {
         *error = QString::fromUtf8(e.what());
         return std::nullopt;
     }
@@ -91,6 +64,23 @@ ReadResult readFile(const QString& path, QByteArray* bytes, QString* error) {
 
 QString tempPathOf(const QString& path) { return path + QStringLiteral(".tmp"); }
 
+// The file a path stands for once symbolic links are followed. A store kept in a synced folder
+// through a link must stay a link: the new text replaces the link's target, not the link.
+QString resolvedPath(const QString& path) {
+    QString resolved = path;
+    // Bounded, so that a loop of links cannot hang the writer.
+    for (int hops = 0; hops < 40; ++hops) {
+        const QFileInfo info(resolved);
+        if (!info.isSymLink())
+            break;
+        const QString target = info.symLinkTarget();
+        if (target.isEmpty())
+            break;
+        resolved = target;
+    }
+    return resolved;
+}
+
 bool syncToDisk(QFile& file) {
 #ifdef Q_OS_WIN
     return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()))) != 0;
@@ -109,10 +99,11 @@ bool replaceFile(const QString& from, const QString& to) {
 #endif
 }
 
-bool writeWhole(const QString& path, const QByteArray& bytes, QString* error) {
+bool writeWhole(const QString& linkOrPath, const QByteArray& bytes, QString* error) {
     // The new text goes to a temporary file beside the target, reaches the disk, and only then
     // replaces the old file in one step: an interrupted rewrite never leaves a partial file, and
     // the fixed temporary name means at most one leftover, overwritten by the next rewrite.
+    const QString path = resolvedPath(linkOrPath);
     const QString temp = tempPathOf(path);
     QFile file(temp);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -125,6 +116,9 @@ bool writeWhole(const QString& path, const QByteArray& bytes, QString* error) {
         file.remove();
         return false;
     }
+    // The replacement keeps the permissions the user gave the file.
+    if (QFileInfo::exists(path))
+        file.setPermissions(QFile::permissions(path));
     file.close();
     if (!replaceFile(temp, path)) {
         *error = QStringLiteral("cannot replace %1").arg(path);
@@ -244,8 +238,8 @@ std::shared_ptr<PersistentStore> PersistentStore::open(const QString& directory,
                             QDir::toNativeSeparators(base + QStringLiteral(".bak"))));
 
     // Leftovers of a rewrite that was cut short.
-    QFile::remove(tempPathOf(store->m_mainPath));
-    QFile::remove(tempPathOf(store->m_backupPath));
+    QFile::remove(tempPathOf(resolvedPath(store->m_mainPath)));
+    QFile::remove(tempPathOf(resolvedPath(store->m_backupPath)));
 
     QByteArray mainBytes;
     QString error;
@@ -256,14 +250,14 @@ std::shared_ptr<PersistentStore> PersistentStore::open(const QString& directory,
             QStringLiteral("Unable to read %1: %2").arg(store->m_mainPath, error).toStdString());
     }
 
-    std::optional<json> parsed;
-    if (mainRead == ReadResult::Ok && !mainBytes.trimmed().isEmpty()) {
-        parsed = parseObject(mainBytes, &error);
-        if (parsed) {
+    const bool mainHasText = mainRead == ReadResult::Ok && !mainBytes.trimmed().isEmpty();
+    QString mainError;
+    if (mainHasText) {
+        if (std::optional<json> parsed = parseObject(mainBytes, &mainError)) {
             store->m_map = std::move(*parsed);
             return store;
         }
-        qWarning().noquote() << "The store file" << store->m_mainPath << "is damaged (" << error
+        qWarning().noquote() << "The store file" << store->m_mainPath << "is damaged (" << mainError
                              << "); reading the backup" << store->m_backupPath;
     }
 
@@ -272,18 +266,38 @@ std::shared_ptr<PersistentStore> PersistentStore::open(const QString& directory,
     QByteArray backupBytes;
     QString backupError;
     const ReadResult backupRead = readFile(store->m_backupPath, &backupBytes, &backupError);
-    backupBytes = backupBytes.trimmed();
-    if (backupRead == ReadResult::Ok && !backupBytes.isEmpty()) {
-        if (auto backup = parseObject(backupBytes, &backupError)) {
+    bool backupDamaged = false;
+    if (backupRead == ReadResult::Ok && !backupBytes.trimmed().isEmpty()) {
+        if (auto backup = parseObject(backupBytes.trimmed(), &backupError)) {
             store->m_map = std::move(*backup);
-            if (mainRead == ReadResult::Ok && !mainBytes.trimmed().isEmpty())
+            if (mainHasText)
                 qWarning().noquote() << "The store was recovered from its backup with"
                                      << store->m_map.size() << "keys";
         } else {
+            backupDamaged = true;
             qWarning().noquote() << "The store backup" << store->m_backupPath
                                  << "is damaged too (" << backupError << "); starting empty";
         }
     }
+
+    // The repair below overwrites both files: what could not be read is copied aside first, so
+    // that a hand-edited file with one stray comma is never simply replaced.
+    const auto keepAside = [&](bool backup, const QString& path, const QString& what,
+                               const QByteArray& bytes, const QString& why) {
+        const std::optional<QString> copy = SideFile::keep(store->folder(), what, bytes);
+        if (!copy)
+            throw StorageError(QStringLiteral("The store file %1 cannot be read and could not "
+                                              "be copied aside; nothing was changed.")
+                                   .arg(path)
+                                   .toStdString());
+        store->m_damagedFiles.append(DamagedStoreFile{backup, path, *copy, why});
+    };
+    if (mainHasText)
+        keepAside(false, store->m_mainPath, QStringLiteral("store"), mainBytes, mainError);
+    if (backupDamaged)
+        keepAside(true, store->m_backupPath, QStringLiteral("store backup"), backupBytes,
+                  backupError);
+
     QString writeError;
     if (!writeBoth(store->m_mainPath, store->m_backupPath, store->serialized(), &writeError))
         throw StorageError(
@@ -298,11 +312,12 @@ std::optional<StorageValue> PersistentStore::get(const QString& key) const {
     auto it = m_map.find(key.toStdString());
     if (it == m_map.end())
         return std::nullopt;
-    return fromJson(*it);
+    // Only strings, numbers and bools are ever written; anything else is not a value of ours.
+    return storageValueFromJsonOrNone(*it);
 }
 
 void PersistentStore::put(const QString& key, const StorageValue& value) {
-    m_map[key.toStdString()] = toJson(value);
+    m_map[key.toStdString()] = storageValueToJson(value);
     scheduleRewrite();
 }
 

@@ -32,6 +32,10 @@ public:
     // Number of rewrites that reached both files.
     int rewriteCount() const;
 
+    // The damaged files found when the store was opened, each copied aside before the repair
+    // overwrote it.
+    const QList<DamagedStoreFile>& damagedFiles() const { return m_damagedFiles; }
+
     QString mainPath() const { return m_mainPath; }
     QString backupPath() const { return m_backupPath; }
     QString folder() const;
@@ -50,6 +54,7 @@ private:
     bool m_pending = false;
     int m_openRewrites = 0;
     std::unique_ptr<StoreFileWriter> m_writer;
+    QList<DamagedStoreFile> m_damagedFiles;
 };
 
 // The Storage over the persistent store.
@@ -61,6 +66,7 @@ public:
     void remove(const QString& key) override { m_store->remove(key); }
     QStringList keys() const override { return m_store->keys(); }
     std::optional<QString> folder() const override { return m_store->folder(); }
+    QList<DamagedStoreFile> damagedFiles() const override { return m_store->damagedFiles(); }
     PersistentStore& store() const { return *m_store; }
 
 protected:

@@ -77,6 +77,12 @@ TheState::TheState(std::shared_ptr<Repo> repo,
         notifyListeners();
         m_repo->saveFutureHabits(filterNotDeleted(futureHabits));
     }) {
+    // Store files copied aside when the store was opened are told once, with the lists that
+    // could not be read.
+    for (const DamagedStoreFile& file : m_repo->storage()->damagedFiles())
+        m_unreadableData.append(Repo::SetAside{file.backup ? Repo::SetAside::storeBackupKey
+                                                           : Repo::SetAside::storeFileKey,
+                                               file.copy, file.error});
     reload();
     logAppStarted();
 }
@@ -93,6 +99,7 @@ void TheState::reload() {
     if (futureHabits.setAside)
         setAside.append(*futureHabits.setAside);
     m_futureHabitsList.resetItems(futureHabits.futureHabits);
+    m_repo->keepIdCountersAbove(habits.habits, futureHabits.futureHabits);
 
     m_expandedHabitIds.clear();
     m_showAllDatesHabitIds.clear();

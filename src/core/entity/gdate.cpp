@@ -2,20 +2,13 @@
 
 #include "l10n/applocalizations.h"
 #include "startup/testhooks.h"
+#include "utils/mathx.h"
 
 #include <QDebug>
 #include <QLocale>
 
-namespace {
-constexpr qint64 floorDiv(qint64 a, qint64 b) {
-    const qint64 q = a / b;
-    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
-}
-
-constexpr int floorMod(int a, int b) {
-    return static_cast<int>(a - floorDiv(a, b) * b);
-}
-} // namespace
+using MathX::floorDiv;
+using MathX::floorMod;
 
 GDate GDate::today() {
     return fromDateTime(TestHooks::dateTimeNow());
@@ -54,7 +47,7 @@ QDateTime GDate::toDateTime() const {
 
 GDate GDate::add(std::chrono::microseconds duration) const {
     // Milliseconds are rounded down so that a moment just before midnight stays on the earlier day.
-    const qint64 msecs = floorDiv(duration.count(), 1000);
+    const qint64 msecs = floorDiv<qint64>(duration.count(), 1000);
     return fromDateTime(toDateTime().addMSecs(msecs));
 }
 

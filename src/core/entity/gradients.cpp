@@ -1,7 +1,7 @@
 #include "entity/gradients.h"
 
 QList<quint32> gradientColorList(int gradientIndex) {
-    const GradientColors colors = GRADIENT_COLORS.at(std::size_t(gradientIndex));
+    const GradientColors colors = GRADIENT_COLORS[std::size_t(shownGradientIndex(gradientIndex))];
     return QList<quint32>(colors.begin(), colors.end());
 }
 

@@ -88,12 +88,19 @@ inline constexpr std::array<GradientColors, 48> GRADIENT_COLORS = [] {
 
 inline constexpr int gradientsCount = int(GRADIENT_COLORS.size());
 
-// The one colour that stands for a habit: the first colour of its gradient.
-constexpr quint32 startColor(int gradientIndex) {
-    return GRADIENT_COLORS.at(std::size_t(gradientIndex)).front();
+// The gradient a habit is shown with. A stored index of no gradient (a damaged or hand-edited
+// file) stays stored as it is, and the habit is shown with the first gradient.
+constexpr int shownGradientIndex(int gradientIndex) {
+    return gradientIndex >= 0 && gradientIndex < gradientsCount ? gradientIndex : 0;
 }
 
-// The gradient's colours as a list, for callers that keep or hand them on.
+// The one colour that stands for a habit: the first colour of its gradient.
+constexpr quint32 startColor(int gradientIndex) {
+    return GRADIENT_COLORS[std::size_t(shownGradientIndex(gradientIndex))].front();
+}
+
+// The gradient's colours as a list, for callers that keep or hand them on; an index of no
+// gradient gives the first one.
 QList<quint32> gradientColorList(int gradientIndex);
 
 // One colour stop of a painted gradient: a position in 0..1 and its ARGB colour.

@@ -1,6 +1,7 @@
 #include "habit.h"
 
 #include "startup/logutil.h"
+#include "utils/stringx.h"
 
 #include <QDebug>
 #include <QLocale>
@@ -22,13 +23,6 @@ QString realText(double value) {
     return text;
 }
 
-template <typename T, typename F> QString listText(const QList<T>& values, F&& itemText) {
-    QStringList items;
-    items.reserve(values.size());
-    for (const T& value : values)
-        items.append(itemText(value));
-    return QLatin1Char('[') + items.join(QStringLiteral(", ")) + QLatin1Char(']');
-}
 } // namespace
 
 Habit::Habit(HabitFields fields)
@@ -156,11 +150,12 @@ QString Habit::toString() const {
                           "gradientIndex: %10, reminders: %11, letters: %12, archived: %13, "
                           "isDeleted: %14}")
         .arg(QString::number(m_id), m_name, optionalText(m_motivation), optionalText(m_penalty),
-             m_start.toString(), listText(m_progress, [](int v) { return QString::number(v); }),
+             m_start.toString(),
+             StringX::bracketed(m_progress, [](int v) { return QString::number(v); }),
              realText(m_maxProgressFraction), m_period.toString(), QString::number(m_stepsCount),
              QString::number(m_gradientIndex),
-             listText(m_reminders, [](const HabitReminder& r) { return r.toString(); }), m_letters,
-             m_archived ? QStringLiteral("true") : QStringLiteral("false"),
+             StringX::bracketed(m_reminders, [](const HabitReminder& r) { return r.toString(); }),
+             m_letters, m_archived ? QStringLiteral("true") : QStringLiteral("false"),
              m_isDeleted ? QStringLiteral("true") : QStringLiteral("false"));
 }
 

@@ -1,28 +1,21 @@
 #include "habitperiod.h"
 
 #include "l10n/applocalizations.h"
+#include "utils/mathx.h"
+#include "utils/stringx.h"
 #include "utils/valueutils.h"
 
 #include <QDebug>
 #include <QStringList>
 #include <algorithm>
 
-namespace {
-int floorDiv(int a, int b) {
-    const int q = a / b;
-    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
-}
+using MathX::floorDiv;
+using MathX::floorMod;
 
-int floorMod(int a, int b) {
-    return a - floorDiv(a, b) * b;
-}
+namespace {
 
 QString listText(const QList<int>& values) {
-    QStringList items;
-    items.reserve(values.size());
-    for (int value : values)
-        items.append(QString::number(value));
-    return QLatin1Char('[') + items.join(QStringLiteral(", ")) + QLatin1Char(']');
+    return StringX::bracketed(values, [](int value) { return QString::number(value); });
 }
 
 // A period of zero days never comes from the editor; counting it as one day keeps a damaged
@@ -49,6 +42,9 @@ HabitPeriodDaysOfWeek::HabitPeriodDaysOfWeek(QList<int> dows)
     : m_dows(std::move(dows)) {
     std::sort(m_dows.begin(), m_dows.end());
     m_dows.erase(std::unique(m_dows.begin(), m_dows.end()), m_dows.end());
+    for (int dow : m_dows)
+        if (dow >= 1 && dow <= 7)
+            m_weekdays.append(dow);
 }
 
 QString HabitPeriodDaysOfWeek::toString() const {
@@ -73,7 +69,7 @@ int HabitPeriod::stepOfDay(const GDate& start, const GDate& day, int openSteps) 
             return day.differenceInDays(start) / safeDays(p);
         },
         [&](const HabitPeriodDaysOfWeek& p) {
-            const QList<int>& dows = p.dows();
+            const QList<int>& dows = p.weekdays();
             if (dows.isEmpty())
                 return 0;
             const int count = static_cast<int>(dows.size());
@@ -96,7 +92,7 @@ int HabitPeriod::todayStep(const GDate& start, int openSteps) const {
 GDate HabitPeriod::stepStart(const GDate& start, int n) const {
     return map([&](const HabitPeriodSeveralInDays& p) { return start.addDays(safeDays(p) * n); },
                [&](const HabitPeriodDaysOfWeek& p) {
-                   const QList<int>& dows = p.dows();
+                   const QList<int>& dows = p.weekdays();
                    if (dows.isEmpty())
                        return start;
                    const int count = static_cast<int>(dows.size());
@@ -119,7 +115,7 @@ QString HabitPeriod::formattedText(const AppLocalizations& l10n) const {
             return AppLocalizationsX::periodTimesInWeeksQ(l10n, p.times(), p.days() / 7);
         },
         [&](const HabitPeriodDaysOfWeek& p) -> QString {
-            const QList<int>& dows = p.dows();
+            const QList<int>& dows = p.weekdays();
             if (dows == QList<int>{1, 2, 3, 4, 5})
                 return l10n.everyWeekOn() + l10n.workingDays();
             if (dows == QList<int>{6, 7})

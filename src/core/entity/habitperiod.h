@@ -39,13 +39,18 @@ public:
     // Keeps the weekdays sorted ascending and without duplicates; the step arithmetic needs it.
     explicit HabitPeriodDaysOfWeek(QList<int> dows);
 
+    // As stored, so that a damaged record round-trips unchanged.
     const QList<int>& dows() const { return m_dows; }
+    // The entries that are weekdays (1..7). A stored day of no weekday stays in dows() but
+    // takes no part in steps or texts.
+    const QList<int>& weekdays() const { return m_weekdays; }
 
     QString toString() const;
     friend bool operator==(const HabitPeriodDaysOfWeek&, const HabitPeriodDaysOfWeek&) = default;
 
 private:
     QList<int> m_dows;
+    QList<int> m_weekdays;
 };
 
 // A calendar month; the stored format only knows one-month periods.

@@ -69,7 +69,8 @@ CreatingHabit CreatingHabit::fromHabit(const IdIssuer& nextHabitId, const IdIssu
         result.m_creatingPeriodTypeIndex = kind.index();
         result.m_stepsCount = habit->stepsCount();
         result.m_reminders = habit->reminders();
-        result.m_gradientIndex = habit->gradientIndex();
+        // A stored index of no gradient is shown, and saved once edited, as the first gradient.
+        result.m_gradientIndex = shownGradientIndex(habit->gradientIndex());
         result.m_letters = habit->letters();
         return result;
     }
@@ -247,21 +248,16 @@ std::optional<Habit> CreatingHabit::getResultingHabit() const {
 }
 
 QString CreatingHabit::toString() const {
-    QStringList kinds;
-    for (const CreatingPeriod& kind : m_creatingPeriodTypes)
-        kinds.append(kind.toString());
-    QStringList reminders;
-    for (const HabitReminder& reminder : m_reminders)
-        reminders.append(reminder.toString());
+    const auto text = [](const auto& item) { return item.toString(); };
     return QStringLiteral("CreatingHabit{initialHabit: %1, id: %2, name: %3, motivation: %4, "
-                          "penalty: %5, start: %6, creatingPeriodTypes: [%7], "
-                          "creatingPeriodTypeIndex: %8, stepsCount: %9, reminders: [%10], "
+                          "penalty: %5, start: %6, creatingPeriodTypes: %7, "
+                          "creatingPeriodTypeIndex: %8, stepsCount: %9, reminders: %10, "
                           "gradientIndex: %11, letters: %12}")
         .arg(m_initialHabit ? m_initialHabit->toString() : QStringLiteral("null"),
              QString::number(m_id), m_name, m_motivation, m_penalty, m_start.toString(),
-             kinds.join(QStringLiteral(", ")), QString::number(m_creatingPeriodTypeIndex),
-             QString::number(m_stepsCount), reminders.join(QStringLiteral(", ")),
-             QString::number(m_gradientIndex), m_letters);
+             StringX::bracketed(m_creatingPeriodTypes, text),
+             QString::number(m_creatingPeriodTypeIndex), QString::number(m_stepsCount),
+             StringX::bracketed(m_reminders, text), QString::number(m_gradientIndex), m_letters);
 }
 
 QDebug operator<<(QDebug debug, const CreatingHabit& creatingHabit) {

@@ -2,6 +2,7 @@
 
 #include "l10n/applocalizations.h"
 #include "startup/logutil.h"
+#include "utils/stringx.h"
 
 #include <QDebug>
 #include <algorithm>
@@ -61,11 +62,8 @@ void CreatingPeriodDaysOfWeek::setDayChecked(int dow, bool checked) {
 }
 
 QString CreatingPeriodDaysOfWeek::toString() const {
-    QStringList days;
-    for (int dow : m_dows)
-        days.append(QString::number(dow));
-    return QStringLiteral("CreatingPeriodDaysOfWeek{dows: [%1]}")
-        .arg(days.join(QStringLiteral(", ")));
+    return QStringLiteral("CreatingPeriodDaysOfWeek{dows: %1}")
+        .arg(StringX::bracketed(m_dows, [](int dow) { return QString::number(dow); }));
 }
 
 QString CreatingPeriodSeveralInOneWeek::toString() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // Text helpers whose "none" results are spelled as std::optional.
@@ -13,4 +14,12 @@ QString take(const QString& text, qsizetype n);
 std::optional<qint64> parseIntOrNull(const QString& text);
 // The text with its first character upper-cased; "" stays "".
 QString capitalFirst(const QString& text);
+// The items' texts in brackets, as debug texts print lists: "[1, 3, 5]"; "[]" when empty.
+template <typename C, typename F> QString bracketed(const C& items, F&& itemText) {
+    QStringList texts;
+    texts.reserve(qsizetype(items.size()));
+    for (const auto& item : items)
+        texts.append(itemText(item));
+    return QLatin1Char('[') + texts.join(QLatin1String(", ")) + QLatin1Char(']');
+}
 } // namespace StringX

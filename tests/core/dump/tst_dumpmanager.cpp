@@ -327,6 +327,22 @@ private Q_SLOTS:
             scrambled(with(dump, "next_id", std::uint64_t(18446744073709551615ULL))), E);
         row("other version and a list member",
             scrambled(with(with(dump, "habits", json::array()), "dump_version_code", 72)), V);
+        // A counter of the wrong kind would read as absent and hand out ids that are taken.
+        row("habit counter as real", scrambled(with(dump, "next_id", 3.0)), E);
+        row("habit counter as text", scrambled(with(dump, "next_id", "3")), E);
+        row("planned counter as real", scrambled(with(dump, "next_future_habit_id", 3.0)), E);
+        row("reminder counter as text", scrambled(with(dump, "next_habit_reminder_id", "12")), E);
+        row("reminder counter as bool", scrambled(with(dump, "next_habit_reminder_id", true)), E);
+        row("habit list as number", scrambled(with(dump, "habits", 1)), E);
+        row("theme as integer", scrambled(with(dump, "is_dark_theme", 1)), E);
+        row("density as integer", scrambled(with(dump, "habits_density_fraction", 1)), E);
+        // Nesting far beyond the limit: refused by the reader, never copied or written out.
+        const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+        const std::string text = dump.dump();
+        row("deeply nested member",
+            scrambled(text.substr(0, text.size() - 1) + ",\"deep\":" + deep + "}"), E);
+        row("deeply nested text", scrambled(deep), E);
+        row("deeply nested version code", scrambled("{\"dump_version_code\":" + deep + "}"), E);
     }
     void refusedBackupChangesNothing() {
         QFETCH(QString, text);

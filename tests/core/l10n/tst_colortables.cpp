@@ -37,6 +37,21 @@ private Q_SLOTS:
         QCOMPARE(startColor(index), colors.constFirst());
     }
 
+    // A stored index of no gradient is shown with the first one instead of failing.
+    void indexOutsideTheTableShowsTheFirstGradient_data() {
+        QTest::addColumn<int>("index");
+        QTest::newRow("one past the last") << 48;
+        QTest::newRow("minus one") << -1;
+        QTest::newRow("largest int") << 2147483647;
+        QTest::newRow("smallest int") << -2147483647 - 1;
+    }
+    void indexOutsideTheTableShowsTheFirstGradient() {
+        QFETCH(int, index);
+        QCOMPARE(shownGradientIndex(index), 0);
+        QCOMPARE(gradientColorList(index), gradientColorList(0));
+        QCOMPARE(startColor(index), startColor(0));
+    }
+
     void gradientTableShape() {
         QCOMPARE(gradientsCount, 48);
         QCOMPARE(int(RAINBOW.size()), 6);

@@ -264,6 +264,26 @@ private slots:
         }
     }
 
+    // Days of no weekday are kept as stored but take no part in the step arithmetic: the
+    // period behaves as the one of its real weekdays, and one without any does not fail.
+    void daysOutsideTheWeekAreIgnoredInSteps() {
+        const HabitPeriod damaged =
+            HabitPeriodDaysOfWeek({-2147483647 - 1, 1, 3, 5, 19, 2147483647});
+        const GDate start(2023, 3, 8);
+        QCOMPARE(damaged.as<HabitPeriodDaysOfWeek>()->dows(),
+                 (QList<int>{-2147483647 - 1, 1, 3, 5, 19, 2147483647}));
+        for (int n = -3; n < 10; ++n) {
+            QCOMPARE(damaged.stepStart(start, n), monWedFri.stepStart(start, n));
+            setClock(start.addDays(n));
+            QCOMPARE(damaged.todayStep(start, 0), monWedFri.todayStep(start, 0));
+        }
+        const HabitPeriod none = HabitPeriodDaysOfWeek({0, 8});
+        setClock(start.addDays(5));
+        QCOMPARE(none.todayStep(start, 0), 0);
+        QCOMPARE(none.stepStart(start, 4), start);
+        QCOMPARE(none.formattedText(AppLocalizations::en()), u"Every week on "_s);
+    }
+
     void daysOfWeekAreSortedAndUnique() {
         const HabitPeriodDaysOfWeek period({5, 1, 3, 3, 1});
         QCOMPARE(period.dows(), QList<int>({1, 3, 5}));
@@ -369,6 +389,13 @@ private slots:
         QTest::newRow("three weekdays")
             << monWedFri << u"Every week on Mondays, Wednesdays and Fridays"_s
             << u"Каждую неделю по понедельникам, средам и пятницам"_s;
+        // A damaged store may hold days of no weekday: they are left out of the text.
+        QTest::newRow("Mondays and day nine")
+            << HabitPeriod(HabitPeriodDaysOfWeek({1, 9})) << u"Every week on Mondays"_s
+            << u"Каждую неделю по понедельникам"_s;
+        QTest::newRow("working days and day zero")
+            << HabitPeriod(HabitPeriodDaysOfWeek({0, 1, 2, 3, 4, 5, 8}))
+            << u"Every week on working days"_s << u"Каждую неделю по будням"_s;
         QTest::newRow("monthly") << monthly << u"Once in a month"_s << u"Раз в месяц"_s;
         QTest::newRow("nothing") << HabitPeriod(HabitPeriodNothing()) << u"Without period"_s
                                  << u"Без периода"_s;

@@ -10,6 +10,7 @@
 
 using namespace Qt::StringLiterals;
 using PersistenceFixtures::RandomHabits;
+using PersistenceFixtures::readFixture;
 
 namespace {
 
@@ -235,6 +236,18 @@ private slots:
         QFETCH(bool, readable);
         const auto error = errorOf([&] { HabitMapper::parseHabitsJsonString(text); });
         QCOMPARE(!error.has_value(), readable);
+    }
+
+    // Values out of range (a gradient past the table, days of no weekday) are read and written
+    // back exactly as stored: nothing is lost until the user edits the habit.
+    void outOfRangeValuesRoundTripUnchanged() {
+        const QString text = readFixture(u"habits_v4_out_of_range.json"_s).trimmed();
+        const QList<Habit> habits =
+            HabitMapper::fromJsonList(HabitMapper::parseHabitsJsonString(text));
+        QCOMPARE(habits.size(), 4);
+        QCOMPARE(habits[0].gradientIndex(), 48);
+        QCOMPARE(habits[1].gradientIndex(), -1);
+        QCOMPARE(HabitMapper::toJsonString(habits), text);
     }
 
     void emptyListIsWrittenAsBrackets() { QCOMPARE(HabitMapper::toJsonString({}), u"[]"_s); }

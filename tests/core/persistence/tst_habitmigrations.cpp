@@ -4,6 +4,7 @@
 #include "domain/habitmapper.h"
 #include "domain/habitmigrations.h"
 #include "domain/repo.h"
+#include "l10n/applocalizations.h"
 #include "persistencefixtures.h"
 #include "recordinglogger.h"
 
@@ -38,6 +39,44 @@ class TestHabitMigrations : public QObject {
 private slots:
     void initTestCase() { RecordingLogger::install(); }
     void init() { m_storage = StorageProviderMap().provide(); }
+
+    // An old weekdays text with a digit of no weekday migrates and maps; the day is kept as
+    // stored, so nothing is lost.
+    void oldWeekdayTextWithDayNine() {
+        HabitMigrations m = migrations();
+        const QList<Habit> habits = HabitMapper::fromJsonList(
+            m.migrate(parseList(readFixture(u"habits_v3_dows_19.json"_s)), 3));
+        QCOMPARE(habits.size(), 1);
+        QCOMPARE(habits[0].period().as<HabitPeriodDaysOfWeek>()->dows(), (QList<int>{1, 9}));
+        QCOMPARE(habits[0].period().formattedText(AppLocalizations::en()),
+                 u"Every week on Mondays"_s);
+        QVERIFY(HabitMapper::toJsonString(habits).contains(u"\"dows\":[1,9]"_s));
+    }
+
+    // Nesting deep enough to exhaust the stack in a recursive copy is refused when the list is
+    // read, before any migration copies it.
+    void deeplyNestedListIsRefused_data() {
+        QTest::addColumn<QString>("text");
+        const QString deep = QString(200000, u'[') + QString(200000, u']');
+        QTest::newRow("nested list") << deep;
+        QTest::newRow("nested member") << u"[{\"id\":1,\"progress\":"_s + deep + u"}]"_s;
+        QTest::newRow("nested objects")
+            << u"["_s + u"{\"a\":"_s.repeated(100000) + u"1"_s + u"}"_s.repeated(100000) + u"]"_s;
+    }
+    void deeplyNestedListIsRefused() {
+        QFETCH(QString, text);
+        QVERIFY_THROWS_EXCEPTION(StoredFormatError, parseList(text));
+        QVERIFY_THROWS_EXCEPTION(StoredFormatError, FutureHabitMapper::fromJsonString(text));
+    }
+
+    // Within the limit, nesting is only a member of the wrong type.
+    void nestingWithinTheLimitIsRead() {
+        const QString nested = QString(200, u'[') + QString(200, u']');
+        const JsonList list = parseList(u"[{\"id\":1,\"progress\":"_s + nested + u"}]"_s);
+        QCOMPARE(list.size(), size_t(1));
+        QVERIFY_THROWS_EXCEPTION(StoredFormatError, migrations().migrate(list, 0));
+        QVERIFY_THROWS_EXCEPTION(StoredFormatError, HabitMapper::fromJsonList(list));
+    }
 
     void fixtures_data() {
         QTest::addColumn<int>("version");

@@ -79,6 +79,28 @@ private Q_SLOTS:
         QCOMPARE(f.announced.constFirst(), f.list.items());
     }
 
+    // Positions come from the screen and may be stale: outside the list they change nothing.
+    void reorderOutsideTheListIsRefused_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("from past the end") << 3 << 0;
+        QTest::newRow("from negative") << -1 << 0;
+        QTest::newRow("to past the shortened list") << 0 << 3;
+        QTest::newRow("to negative") << 2 << -1;
+        QTest::newRow("both huge") << 2147483647 << -2147483647 - 1;
+    }
+    void reorderOutsideTheListIsRefused() {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        auto log = RecordingLogger::install();
+        Fixture f;
+        f.list.reorderItem(from, to);
+        QCOMPARE(names(f.list.items()), QStringLiteral("ABC"));
+        QVERIFY(f.announced.isEmpty());
+        QCOMPARE(log->lines.size(), 1);
+        QVERIFY(log->lines.constFirst().startsWith(QLatin1String("ItemsList.reorderItem refused")));
+    }
+
     void removeAnswersThePredecessor() {
         Fixture f;
         QCOMPARE(f.list.removeItem(1), std::nullopt);

@@ -76,6 +76,17 @@ private Q_SLOTS:
         TestHooks::dateTimeNow = [] { return QDateTime(today.toQDate(), QTime(9, 0)); };
     }
 
+    // A title is user text: a "%1" in it must neither be filled nor shift the later fields.
+    void debugTextKeepsTheTitleAsWritten() {
+        const NotificationItem item{7,  3,   QStringLiteral("Give %1 effort %2"), -1, 20261201,
+                                    30, 1200};
+        QCOMPARE(
+            item.toString(),
+            QStringLiteral("NotificationItem{id: 7, habitId: 3, contentTitle: Give %1 effort %2, "
+                           "periodDays: -1, periodStartDateInt: 20261201, periodOffsetDays: 30, "
+                           "minuteInDay: 1200}"));
+    }
+
     void itemOfReminder_data() {
         QTest::addColumn<GDate>("start");
         QTest::addColumn<QList<int>>("progress");

@@ -686,6 +686,77 @@ private Q_SLOTS:
         QVERIFY(!f.start()->hasUnreadableData());
     }
 
+    // Store files found damaged at opening are told with the unreadable lists, once.
+    void damagedStoreFilesAreTold() {
+        QTemporaryDir dir;
+        const auto write = [&](const QString& name, const QByteArray& bytes) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        write(QStringLiteral("TopWork.json"), "{\"habits\":\"[]\",}");
+        write(QStringLiteral("TopWork.bak"), "{\"habits\":");
+        Fixture f;
+        f.storage =
+            StorageProviderPrefs([&] { return std::optional<QString>(dir.path()); }).provide();
+
+        auto s = f.start();
+        QVERIFY(s->hasUnreadableData());
+        QCOMPARE(s->unreadableData().size(), 2);
+        QCOMPARE(s->unreadableData().at(0).key, Repo::SetAside::storeFileKey);
+        QCOMPARE(s->unreadableData().at(1).key, Repo::SetAside::storeBackupKey);
+        const QStringList notice = s->unreadableDataNotice();
+        QCOMPARE(notice.size(), 2);
+        QFile copy(notice.first());
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), QByteArray("{\"habits\":\"[]\",}"));
+        s->onUnreadableDataNoticeShown();
+        QVERIFY(!s->hasUnreadableData());
+    }
+
+    // Whatever the counters say, a new id is never one a stored record already has.
+    void countersStayAboveStoredIds_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("counter");
+        QTest::addColumn<qint64>("expected");
+        const QString habits = StorageKeys::nextId;
+        const QString planned = StorageKeys::nextFutureHabitId;
+        const QString reminders = StorageKeys::nextHabitReminderId;
+        QTest::newRow("habit counter absent") << habits << QVariant() << qint64(6);
+        QTest::newRow("habit counter as real") << habits << QVariant(3.0) << qint64(6);
+        QTest::newRow("habit counter as text")
+            << habits << QVariant(QStringLiteral("3")) << qint64(6);
+        QTest::newRow("habit counter below") << habits << QVariant(2) << qint64(6);
+        QTest::newRow("habit counter at the largest id") << habits << QVariant(5) << qint64(6);
+        QTest::newRow("habit counter above") << habits << QVariant(40) << qint64(40);
+        QTest::newRow("planned counter as real") << planned << QVariant(1.0) << qint64(8);
+        QTest::newRow("planned counter below") << planned << QVariant(7) << qint64(8);
+        QTest::newRow("reminder counter as text")
+            << reminders << QVariant(QStringLiteral("1")) << qint64(10);
+        QTest::newRow("reminder counter below") << reminders << QVariant(4) << qint64(10);
+    }
+    void countersStayAboveStoredIds() {
+        QFETCH(QString, key);
+        QFETCH(QVariant, counter);
+        QFETCH(qint64, expected);
+        Fixture f;
+        f.store({habit(2), habit(5, {9, 4})});
+        Repo(f.storage).saveFutureHabits(
+            {FutureHabit(7, QStringLiteral("Plan")), FutureHabit(3, QStringLiteral("Other"))});
+        f.storage->set(StorageKeys::nextId, QVariant(100));
+        f.storage->set(StorageKeys::nextFutureHabitId, QVariant(100));
+        f.storage->set(StorageKeys::nextHabitReminderId, QVariant(100));
+        f.storage->set(key, counter);
+
+        f.start();
+        const Repo repo(f.storage);
+        const qint64 next = key == StorageKeys::nextId ? repo.getNextHabitId()
+                            : key == StorageKeys::nextFutureHabitId
+                                ? repo.getNextFutureHabitId()
+                                : HabitReminderIdProvider(f.storage).getNextHabitReminderId();
+        QCOMPARE(next, expected);
+    }
+
     void sideFileNotWritableStopsStart() {
         QTemporaryDir dir;
         QFile plainFile(dir.filePath(QStringLiteral("file")));

@@ -4,8 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <limits>
 
 namespace {
 
@@ -99,6 +101,123 @@ private Q_SLOTS:
             QCOMPARE(store->rewriteCount(), 0);
         }
     }
+
+    // Before the repair overwrites a damaged file, its bytes are copied aside unchanged; a
+    // second damage on the same day never overwrites the first copy.
+    void damagedFilesAreKeptAside_data() {
+        QTest::addColumn<QByteArray>("main");
+        QTest::addColumn<QByteArray>("backup");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<QList<QByteArray>>("copies");
+
+        const QByteArray older = R"({"a":0})";
+        const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
+        const QByteArray edited = "{\"a\":1,}\n";
+        QTest::newRow("hand-edited main, good backup")
+            << edited << older << older << QList<QByteArray>{edited};
+        QTest::newRow("hand-edited main, no backup")
+            << edited << kAbsent << QByteArray("{}") << QList<QByteArray>{edited};
+        QTest::newRow("both damaged")
+            << QByteArray("{\"a\":") << QByteArray(" nope\n") << QByteArray("{}")
+            << QList<QByteArray>{"{\"a\":", " nope\n"};
+        QTest::newRow("missing main, damaged backup")
+            << kAbsent << QByteArray("[1") << QByteArray("{}") << QList<QByteArray>{"[1"};
+        QTest::newRow("deeply nested main") << "{\"a\":" + deep + "}" << older << older
+                                            << QList<QByteArray>{"{\"a\":" + deep + "}"};
+        QTest::newRow("deeply nested backup")
+            << QByteArray("x") << deep << QByteArray("{}") << QList<QByteArray>{"x", deep};
+        QTest::newRow("good main, damaged backup")
+            << older << QByteArray("nope") << older << QList<QByteArray>{};
+    }
+    void damagedFilesAreKeptAside() {
+        QFETCH(QByteArray, main);
+        QFETCH(QByteArray, backup);
+        QFETCH(QByteArray, expected);
+        QFETCH(QList<QByteArray>, copies);
+        QVERIFY(QDir().mkpath(m_dir));
+
+        QStringList firstCopies;
+        for (int round = 0; round < 2; ++round) {
+            writeAll(mainPath(), main);
+            writeAll(backupPath(), backup);
+            auto store = open();
+            QCOMPARE(store->serialized(), expected);
+
+            const QList<DamagedStoreFile> damaged = StoragePrefs(store).damagedFiles();
+            QCOMPARE(damaged.size(), copies.size());
+            for (qsizetype i = 0; i < damaged.size(); ++i) {
+                QCOMPARE(readAll(damaged[i].copy), copies[i]);
+                QCOMPARE(QFileInfo(damaged[i].copy).absolutePath(),
+                         QFileInfo(mainPath()).absolutePath());
+                QVERIFY(QFileInfo(damaged[i].copy)
+                            .fileName()
+                            .startsWith(QLatin1String("TopWork unreadable store")));
+                QVERIFY(!damaged[i].error.isEmpty());
+                QCOMPARE(damaged[i].backup, damaged[i].path == backupPath());
+                QVERIFY(!firstCopies.contains(damaged[i].copy));
+                if (round == 0)
+                    firstCopies.append(damaged[i].copy);
+            }
+        }
+        for (qsizetype i = 0; i < firstCopies.size(); ++i)
+            QCOMPARE(readAll(firstCopies[i]), copies[i]);
+        QCOMPARE(QDir(m_dir).entryList(QDir::Files).size(), 2 + 2 * copies.size());
+    }
+
+    void integerBeyondSignedRangeIsNotReadAsNegative() {
+        QVERIFY(QDir().mkpath(m_dir));
+        writeAll(mainPath(), R"({"next_id":18446744073709551615,"ok":9223372036854775807})");
+        StoragePrefs storage(open());
+        QVERIFY(!storage.getInt(QStringLiteral("next_id")).has_value());
+        QVERIFY(!storage.get(QStringLiteral("next_id")).has_value());
+        QCOMPARE(storage.getInt(QStringLiteral("ok")), std::numeric_limits<qint64>::max());
+    }
+
+#ifdef Q_OS_UNIX
+    // A store file kept elsewhere through a link (a synced folder) stays a link, and the file
+    // keeps the permissions the user gave it.
+    void linkedFileStaysALinkAndKeepsItsMode() {
+        QVERIFY(QDir().mkpath(m_dir));
+        // A relative link, as `ln -s ../../synced/TopWork.json` makes it.
+        const QString synced = m_tmp.filePath(QStringLiteral("synced"));
+        QVERIFY(QDir().mkpath(synced));
+        const QString target = synced + QStringLiteral("/TopWork.json");
+        writeAll(target, R"({"a":1})");
+        const auto mode = QFile::ReadOwner | QFile::WriteOwner;
+        QVERIFY(QFile::setPermissions(target, mode));
+        QVERIFY(QFile::link(QStringLiteral("../../synced/TopWork.json"), mainPath()));
+        QVERIFY(QFileInfo(mainPath()).isSymLink());
+        writeAll(backupPath(), R"({"a":1})");
+        QVERIFY(QFile::setPermissions(backupPath(), mode));
+
+        auto store = open();
+        QCOMPARE(StoragePrefs(store).getInt(QStringLiteral("a")), qint64(1));
+        StoragePrefs(store).setInt(QStringLiteral("b"), 2);
+        store->flush();
+
+        QVERIFY(QFileInfo(mainPath()).isSymLink());
+        QCOMPARE(readAll(target), QByteArray(R"({"a":1,"b":2})"));
+        QCOMPARE(readAll(backupPath()), QByteArray(R"({"a":1,"b":2})"));
+        // Owner, group and others only: the "user" bits repeat the owner's for the test's user.
+        QCOMPARE(QFile::permissions(target) & 0xF0FF, mode);
+        QCOMPARE(QFile::permissions(backupPath()) & 0xF0FF, mode);
+        QCOMPARE(QDir(synced).entryList(QDir::Files), QStringList{QStringLiteral("TopWork.json")});
+    }
+
+    // A damaged file behind a link is repaired through the link as well.
+    void damagedLinkedFileIsRepairedThroughTheLink() {
+        QVERIFY(QDir().mkpath(m_dir));
+        const QString target = m_tmp.filePath(QStringLiteral("elsewhere.json"));
+        writeAll(target, "{,");
+        QFile::remove(mainPath());
+        QVERIFY(QFile::link(target, mainPath()));
+        writeAll(backupPath(), R"({"a":1})");
+        auto store = open();
+        QVERIFY(QFileInfo(mainPath()).isSymLink());
+        QCOMPARE(readAll(target), QByteArray(R"({"a":1})"));
+        QCOMPARE(readAll(StoragePrefs(store).damagedFiles().value(0).copy), QByteArray("{,"));
+    }
+#endif
 
     void unreadableMainFileStopsOpening() {
         // A main "file" that cannot be read is not damaged content: opening must fail rather

@@ -1,0 +1,148 @@
+#include "domain/jsonread.h"
+
+#include <limits>
+
+namespace JsonRead {
+
+namespace {
+
+std::string keyText(const char* key) {
+    return std::string("\"") + key + "\"";
+}
+
+[[noreturn]] void wrongType(const char* key, const char* expected) {
+    throw StoredFormatError("Member " + keyText(key) + " is not " + expected);
+}
+
+} // namespace
+
+int nestingDepth(std::string_view text, int limit) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i; // the escaped character cannot end the string
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        switch (c) {
+        case '"':
+            inString = true;
+            break;
+        case '[':
+        case '{':
+            if (++depth > deepest) {
+                deepest = depth;
+                if (deepest > limit)
+                    return deepest;
+            }
+            break;
+        case ']':
+        case '}':
+            // An unbalanced closer makes the text invalid; the parser reports it.
+            if (depth > 0)
+                --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return deepest;
+}
+
+Json parse(std::string_view text) {
+    if (nestingDepth(text) > maxDepth)
+        throw StoredFormatError("JSON nested deeper than " + std::to_string(maxDepth) + " levels");
+    try {
+        return Json::parse(text.begin(), text.end());
+    } catch (const Json::exception& e) {
+        throw StoredFormatError(e.what());
+    }
+}
+
+Json parse(const QByteArray& text) {
+    return parse(std::string_view(text.constData(), std::size_t(text.size())));
+}
+
+Json parse(const QString& text) {
+    return parse(text.toUtf8());
+}
+
+const Json* find(const Json& object, const char* key) {
+    if (!object.is_object())
+        return nullptr;
+    const auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+const Json& member(const Json& object, const char* key) {
+    const Json* value = find(object, key);
+    if (value == nullptr)
+        throw StoredFormatError("Member " + keyText(key) + " is missing");
+    return *value;
+}
+
+bool isAbsentOrNull(const Json& object, const char* key) {
+    const Json* value = find(object, key);
+    return value == nullptr || value->is_null();
+}
+
+qint64 asInt64(const Json& value, const char* key) {
+    if (value.is_number_unsigned()) {
+        if (value.get<quint64>() > quint64(std::numeric_limits<qint64>::max()))
+            wrongType(key, "an integer in range");
+        return qint64(value.get<quint64>());
+    }
+    if (!value.is_number_integer())
+        wrongType(key, "an integer");
+    return value.get<qint64>();
+}
+
+int asInt(const Json& value, const char* key) {
+    const qint64 v = asInt64(value, key);
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        wrongType(key, "an integer in range");
+    return int(v);
+}
+
+QString asString(const Json& value, const char* key) {
+    if (!value.is_string())
+        wrongType(key, "a string");
+    return QString::fromStdString(value.get_ref<const std::string&>());
+}
+
+bool asBool(const Json& value, const char* key) {
+    if (!value.is_boolean())
+        wrongType(key, "a boolean");
+    return value.get<bool>();
+}
+
+double asDouble(const Json& value, const char* key) {
+    if (!value.is_number())
+        wrongType(key, "a number");
+    return value.get<double>();
+}
+
+const Json& asArray(const Json& value, const char* key) {
+    if (!value.is_array())
+        wrongType(key, "an array");
+    return value;
+}
+
+const Json& asObject(const Json& value, const char* key) {
+    if (!value.is_object())
+        wrongType(key, "an object");
+    return value;
+}
+
+const Json& requireObject(const Json& value, const char* what) {
+    if (!value.is_object())
+        throw StoredFormatError(std::string(what) + " is not a JSON object");
+    return value;
+}
+
+} // namespace JsonRead

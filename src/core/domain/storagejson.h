@@ -1,0 +1,19 @@
+#pragma once
+
+#include "domain/jsonread.h"
+#include "domain/storage.h"
+
+#include <optional>
+
+// Stored values as JSON, by the rules of the store file, for the store and the backup alike: a
+// text is a string, an integer has no fraction, a double is always a float (so 1.0 reads back
+// as a double, not as 1).
+Json storageValueToJson(const StorageValue& value);
+
+// The stored value a JSON value stands for; none for JSON null. Any kind the store cannot hold
+// (array, object, an integer beyond the signed 64-bit range) throws StorageError
+// "Unsupported type: <kind>".
+std::optional<StorageValue> storageValueFromJson(const Json& value);
+
+// The same, with none also for a kind the store cannot hold.
+std::optional<StorageValue> storageValueFromJsonOrNone(const Json& value) noexcept;
