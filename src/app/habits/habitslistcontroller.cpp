@@ -9,32 +9,31 @@
 #include <exception>
 #include <utility>
 
-namespace {
-
-QString undoText() {
-    return L10nBridge::current().isRussian() ? QStringLiteral("Отмена") : QStringLiteral("Undo");
-}
-
-std::shared_ptr<Analytics> appAnalytics() {
-    const AppContext* context = AppContext::instance();
-    return context && context->di() ? context->di()->analytics() : nullptr;
-}
-
-TheState* appState() {
-    const AppContext* context = AppContext::instance();
-    return context ? context->state() : nullptr;
-}
-
-} // namespace
-
 HabitsListController::HabitsListController(QObject* parent)
-    : HabitsListController(appState(), appAnalytics(), parent) {}
+    : QObject(parent) {}
 
 HabitsListController::HabitsListController(TheState* state, std::shared_ptr<Analytics> analytics,
-                                           QObject* parent)
+                                           L10nBridge* l10n, QObject* parent)
     : QObject(parent)
     , m_state(state)
-    , m_analytics(std::move(analytics)) {}
+    , m_analytics(std::move(analytics))
+    , m_l10n(l10n) {}
+
+void HabitsListController::componentComplete() {
+    const AppContext* context = AppContext::of(this);
+    if (!context)
+        return;
+    if (!m_state)
+        m_state = context->state();
+    if (!m_analytics)
+        m_analytics = context->analytics();
+    if (!m_l10n)
+        m_l10n = context->l10n();
+}
+
+bool HabitsListController::ru() const {
+    return catalogueOf(m_l10n).isRussian();
+}
 
 void HabitsListController::setState(TheState* state) {
     if (m_state == state)
@@ -66,7 +65,8 @@ void HabitsListController::offerUndo(const QString& message, std::function<void(
                                      const QString& name) {
     m_undo = std::move(undo);
     ++m_undoToken;
-    Q_EMIT messageRequested(message, undoText(), m_undoToken, name);
+    Q_EMIT messageRequested(message, ru() ? QStringLiteral("Отмена") : QStringLiteral("Undo"),
+                            m_undoToken, name);
 }
 
 void HabitsListController::undo(int token) {
@@ -92,7 +92,8 @@ void HabitsListController::changeHabit(const Habit& before, const Habit& after, 
         Q_EMIT highlightRequested(id);
     if (!HabitChangedTypeX::canUndo(type))
         return;
-    const QString message = HabitChangedTypeX::message(type, L10nBridge::current()).value_or(QString());
+    const QString message =
+        HabitChangedTypeX::message(type, catalogueOf(m_l10n)).value_or(QString());
     offerUndo(message, [this, before, type, id] {
         logHabitEvent(HabitChangedTypeX::logEventUndo(type).value_or(QString()));
         if (!tryChange("updateHabit", [&] { m_state->updateHabit(before); }))
@@ -118,8 +119,8 @@ void HabitsListController::answerDelete(const Habit& habit, const QVariant& answ
     std::optional<qint64> place;
     if (!tryChange("removeHabit", [&] { place = m_state->removeHabit(habit.id()); }))
         return;
-    const QString message = L10nBridge::current().isRussian() ? QStringLiteral("Привычка удалена")
-                                                              : QStringLiteral("Habit deleted");
+    const QString message =
+        ru() ? QStringLiteral("Привычка удалена") : QStringLiteral("Habit deleted");
     offerUndo(message, [this, habit, place] {
         logHabitEvent(QStringLiteral("restored"));
         if (!tryChange("restoreHabit", [&] { m_state->restoreHabit(habit, place); }))
@@ -134,9 +135,8 @@ void HabitsListController::planForFuture(const Habit& habit, const FutureHabit& 
     if (!tryChange("removeHabit", [&] { place = m_state->removeHabit(habit.id()); }))
         return;
     m_state->addFutureHabit(futureHabit);
-    const QString message = L10nBridge::current().isRussian()
-                                ? QStringLiteral("Привычка отложена на будущее")
-                                : QStringLiteral("Habit is planned for future");
+    const QString message = ru() ? QStringLiteral("Привычка отложена на будущее")
+                                 : QStringLiteral("Habit is planned for future");
     offerUndo(message, [this, habit, place, futureHabit] {
         logHabitEvent(QStringLiteral("undo_planned_for_future"));
         if (m_state)

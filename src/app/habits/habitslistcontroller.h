@@ -8,23 +8,32 @@
 #include <QJSValue>
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QVariant>
 #include <QtQmlIntegration/qqmlintegration.h>
 #include <functional>
 #include <memory>
 
+class L10nBridge;
+
 // What a list of habit cards does with the actions its cards report: it changes the state, logs
 // the analytics event, asks for a highlight and offers an undo in a transient message.
-class HabitsListController : public QObject {
+class HabitsListController : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(TheState* state READ state WRITE setState NOTIFY stateChanged)
 
 public:
-    // Uses the state and the analytics of the running program.
+    // A controller made by QML uses the analytics and catalogue of its engine's context, and its
+    // state unless one is set.
     explicit HabitsListController(QObject* parent = nullptr);
     HabitsListController(TheState* state, std::shared_ptr<Analytics> analytics,
-                         QObject* parent = nullptr);
+                         L10nBridge* l10n = nullptr, QObject* parent = nullptr);
+
+    void classBegin() override {}
+    // Its engine's context is known once the object is complete.
+    void componentComplete() override;
 
     TheState* state() const { return m_state; }
     void setState(TheState* state);
@@ -54,6 +63,7 @@ Q_SIGNALS:
                           const QString& name);
 
 private:
+    bool ru() const;
     void logHabitEvent(const QString& action);
     // Runs a state change that may fail; answers whether it went through.
     bool tryChange(const char* what, const std::function<void()>& change);
@@ -61,6 +71,7 @@ private:
 
     QPointer<TheState> m_state;
     std::shared_ptr<Analytics> m_analytics;
+    QPointer<L10nBridge> m_l10n;
     int m_undoToken = 0;
     std::function<void()> m_undo;
 };

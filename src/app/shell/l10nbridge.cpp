@@ -1,21 +1,18 @@
 #include "l10nbridge.h"
 
+#include "appcontext.h"
+
 #include <QLocale>
 
-L10nBridge::L10nBridge() { apply(QString()); }
-
-L10nBridge* L10nBridge::instance() {
-    static L10nBridge* bridge = new L10nBridge();
-    return bridge;
+L10nBridge::L10nBridge(QObject* parent)
+    : QObject(parent) {
+    apply(QString());
 }
 
-L10nBridge* L10nBridge::create(QQmlEngine*, QJSEngine*) {
-    L10nBridge* bridge = instance();
-    QJSEngine::setObjectOwnership(bridge, QJSEngine::CppOwnership);
-    return bridge;
+L10nBridge* L10nBridge::create(QQmlEngine* engine, QJSEngine*) {
+    AppContext* context = AppContext::of(engine);
+    return context ? context->l10n() : nullptr;
 }
-
-const AppLocalizations& L10nBridge::current() { return *instance()->m_l10n; }
 
 QString L10nBridge::motivationIs(const QString& motivation) const {
     return m_l10n->motivationIs(motivation);

@@ -17,11 +17,13 @@ class L10nBridge : public QObject {
     Q_PROPERTY(QString localeName READ localeName NOTIFY changed)
     Q_PROPERTY(bool ru READ isRussian NOTIFY changed)
 public:
-    static L10nBridge* instance();
-    static L10nBridge* create(QQmlEngine*, QJSEngine*);
+    // Starts in the system's language.
+    explicit L10nBridge(QObject* parent = nullptr);
+    // The catalogue of the engine's context.
+    static L10nBridge* create(QQmlEngine* engine, QJSEngine*);
 
     // The catalogue in force, for C++ that builds texts.
-    static const AppLocalizations& current();
+    const AppLocalizations& current() const { return *m_l10n; }
 
     QVariantMap texts() const { return m_texts; }
     QString localeName() const { return m_l10n->localeName(); }
@@ -40,7 +42,6 @@ Q_SIGNALS:
     void changed();
 
 private:
-    L10nBridge();
     void apply(const QString& chosen);
 
     const AppLocalizations* m_l10n = nullptr;
