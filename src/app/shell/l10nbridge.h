@@ -17,8 +17,9 @@ class L10nBridge : public QObject {
     Q_PROPERTY(QString localeName READ localeName NOTIFY changed)
     Q_PROPERTY(bool ru READ isRussian NOTIFY changed)
 public:
-    // Starts in the system's language.
-    explicit L10nBridge(QObject* parent = nullptr);
+    // Starts in the system's language. Not default-constructible on purpose: QML would make its
+    // own singleton with a default constructor instead of taking the context's from create().
+    explicit L10nBridge(QObject* parent);
     // The catalogue of the engine's context.
     static L10nBridge* create(QQmlEngine* engine, QJSEngine*);
 

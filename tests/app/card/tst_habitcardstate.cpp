@@ -13,7 +13,7 @@ using namespace CardFixtures;
 class TestHabitCardState : public QObject {
     Q_OBJECT
 
-    L10nBridge l10n;
+    L10nBridge l10n{nullptr};
 
 private Q_SLOTS:
     void initTestCase() { l10n.setLocale(QStringLiteral("en")); }

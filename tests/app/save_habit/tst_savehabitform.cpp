@@ -73,7 +73,7 @@ class TestSaveHabitForm : public QObject {
 private:
     std::shared_ptr<StorageMap> m_storage;
     std::shared_ptr<AnalyticsRecorder> m_analytics;
-    L10nBridge m_l10n;
+    L10nBridge m_l10n{nullptr};
 
     std::unique_ptr<SaveHabitForm> makeForm(const std::optional<Habit>& habit,
                                             const QVariant& newName = {},
