@@ -1,7 +1,10 @@
 // Catalogue texts read from QML: the cost of one `L10n.t.someKey` read in a script loop, and of
 // re-evaluating many bindings on such reads when the language changes.
 #include "bench_common.h"
+#include "appcontext.h"
 #include "shell/l10nbridge.h"
+#include "startup/di.h"
+#include "startup/testhooks.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -54,8 +57,12 @@ std::unique_ptr<QObject> create(QQmlEngine& engine, const char* source) {
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    TestHooks::isUiTest = true;
+    AppContext context(AppContext::Shared::from(DiFactory::theDefault(), DiFactory::storiesRepo()));
     QQmlEngine engine;
-    L10nBridge* bridge = L10nBridge::instance();
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    context.attachTo(&engine);
+    L10nBridge* bridge = context.l10n();
     bridge->setLocale(QStringLiteral("en"));
 
     const auto reader = create(engine, readerQml);

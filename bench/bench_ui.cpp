@@ -8,6 +8,7 @@
 #include "domain/storageprefs.h"
 #include "startup/di.h"
 #include "startup/logutil.h"
+#include "stories/storiesrepo.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -139,16 +140,20 @@ int runChild(int argc, char* argv[], const QString& what) {
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
     const bool bare = what.startsWith(QLatin1String("bare"));
+    std::unique_ptr<AppContext> context;
     if (!bare) {
         for (const char* font :
              {":/assets/fonts/Roboto-Regular.ttf", ":/assets/fonts/Roboto-Medium.ttf",
               ":/assets/fonts/Roboto-Bold.ttf", ":/assets/fonts/MaterialIcons-Regular.ttf"})
             QFontDatabase::addApplicationFont(QString::fromLatin1(font));
         QGuiApplication::setFont(QFont(QStringLiteral("Roboto")));
-        AppContext::install(DiFactory::theDefault());
+        context = std::make_unique<AppContext>(
+            AppContext::Shared::from(DiFactory::theDefault(), DiFactory::storiesRepo()));
     }
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
+    if (context)
+        context->attachTo(&engine);
     engine.loadData(bare ? bareWindowQml : sectionWindowQml);
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     if (!window)
@@ -179,7 +184,7 @@ int runChild(int argc, char* argv[], const QString& what) {
                 QGuiApplication::quit();
                 return;
             }
-            TheState* state = AppContext::instance()->state();
+            TheState* state = context->state();
             const QList<Habit> shown = state->habitsToShow();
             recording = true;
             frameClock.invalidate();

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds Top Work into ./build (Release with debug info).
+# Configures and builds Top Work into ./build (Release with debug info): everything, or only the
+# targets named on the command line (scripts/build.sh topwork) and what they need.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
@@ -10,4 +11,6 @@ if command -v ccache >/dev/null 2>&1; then
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 fi
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} "${LAUNCHER[@]}" >/dev/null
-cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+TARGETS=()
+for target in "$@"; do TARGETS+=(--target "$target"); done
+cmake --build "$BUILD_DIR" --parallel "$(nproc)" "${TARGETS[@]}"

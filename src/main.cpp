@@ -1,9 +1,13 @@
-// Composition root: installs the logger, starts the toolkit, builds the container and shows the window.
+// Composition root: installs the logger, starts the toolkit, builds the container and the shared
+// objects every screen reaches, and shows the window. Everything is owned here, so the store
+// writes its last change when main() returns, also after SIGTERM, SIGINT or SIGHUP.
 #include "appcontext.h"
 #include "desktopurlhandler.h"
 #include "save_habit/datepicker.h"
+#include "shell/quitsignals.h"
 #include "startup/di.h"
 #include "startup/logutil.h"
+#include "stories/storiesrepo.h"
 
 #include <QElapsedTimer>
 #include <QFontDatabase>
@@ -80,14 +84,19 @@ int main(int argc, char* argv[]) {
 
     // 3. The container: platform, store, version, features and state.
     std::shared_ptr<Di> di;
+    // 4. The stories repository.
+    std::shared_ptr<StoriesRepo> storiesRepo;
     try {
         di = DiFactory::theDefault(std::make_shared<DesktopUrlHandler>());
+        storiesRepo = DiFactory::storiesRepo();
     } catch (const std::exception& e) {
         return showStartupError(app, QString::fromUtf8(e.what()));
     }
-    AppContext::install(di);
+    // From here on a signal to end the program quits the event loop instead of killing it.
+    const QuitSignals quitSignals;
 
-    // 5. The user interface.
+    // 5. The user interface, above the objects every screen shares for the whole run.
+    AppContext context(AppContext::Shared::from(di, std::move(storiesRepo)));
     int exitCode = 0;
     di->crashReporter()->runApp([&] {
         // A plain engine: QQmlApplicationEngine would also ask a file selector about every file
@@ -100,6 +109,7 @@ int main(int argc, char* argv[]) {
                          Qt::QueuedConnection);
         // The module's screens are found through its qmldir in the resources.
         engine.addImportPath(QStringLiteral("qrc:/"));
+        context.attachTo(&engine);
         installDatePicker(&engine);
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/TopWork/qml/Main.qml")));
         const std::unique_ptr<QObject> window(component.create());

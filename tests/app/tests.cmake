@@ -13,3 +13,12 @@ include(${CMAKE_CURRENT_LIST_DIR}/save_habit.cmake)
 # The catalogue as the screens read it
 topwork_add_test(tst_l10nbridge SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_l10nbridge.cpp
     LIBS topwork_app topwork_appplugin Qt6::Qml)
+# Signals that end the program quit the event loop, so that the store writes its last change
+if(UNIX)
+add_executable(signal_writer ${CMAKE_CURRENT_LIST_DIR}/shell/signal_writer.cpp)
+target_link_libraries(signal_writer PRIVATE topwork_app topwork_core)
+topwork_add_test(tst_quitsignals SOURCES ${CMAKE_CURRENT_LIST_DIR}/shell/tst_quitsignals.cpp)
+target_compile_definitions(tst_quitsignals PRIVATE
+    TOPWORK_SIGNAL_WRITER="$<TARGET_FILE:signal_writer>")
+add_dependencies(tst_quitsignals signal_writer)
+endif()

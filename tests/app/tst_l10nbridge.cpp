@@ -1,6 +1,9 @@
 // The catalogue as the screens see it: one constant text property per key, the object of the
 // language in force, and bindings that follow a change of language.
+#include "appcontext.h"
 #include "shell/l10nbridge.h"
+#include "startup/di.h"
+#include "startup/testhooks.h"
 
 #include <QMetaProperty>
 #include <QQmlComponent>
@@ -17,9 +20,27 @@ using namespace Qt::StringLiterals;
 class TestL10nBridge : public QObject {
     Q_OBJECT
 
+    // The screens' catalogue comes from the context their engine was handed at start-up.
+    std::unique_ptr<AppContext> m_context;
+    QQmlEngine* m_engine = nullptr;
+
+    L10nBridge* bridgeInForce() const { return m_context->l10n(); }
+
 private Q_SLOTS:
-    void init() { L10nBridge::instance()->setLocale(u"en"_s); }
-    void cleanupTestCase() { L10nBridge::instance()->setLocale(u"en"_s); }
+    void initTestCase() {
+        TestHooks::isUiTest = true;
+        m_context = std::make_unique<AppContext>(
+            AppContext::Shared::from(DiFactory::theDefault(), DiFactory::storiesRepo()));
+        m_engine = new QQmlEngine(this);
+        m_engine->addImportPath(u"qrc:/"_s);
+        m_context->attachTo(m_engine);
+    }
+    void init() { bridgeInForce()->setLocale(u"en"_s); }
+    void cleanupTestCase() {
+        delete m_engine;
+        m_engine = nullptr;
+        m_context.reset();
+    }
 
     // Every key is a constant string property with that language's text, and there is nothing
     // else to read: a property without a key would be a text no catalogue row provides.
@@ -31,7 +52,7 @@ private Q_SLOTS:
 
     void onePropertyPerKey() {
         QFETCH(QString, language);
-        L10nBridge* bridge = L10nBridge::instance();
+        L10nBridge* bridge = bridgeInForce();
         bridge->setLocale(language);
         const CatalogueTexts* texts = bridge->texts();
         QVERIFY(texts);
@@ -55,7 +76,7 @@ private Q_SLOTS:
     // A change of language hands out the other language's object and announces it once; the
     // objects themselves are made once, so a switch back gives the first one again.
     void languageChangeSwapsTheTextsObject() {
-        L10nBridge* bridge = L10nBridge::instance();
+        L10nBridge* bridge = bridgeInForce();
         CatalogueTexts* english = bridge->texts();
         QSignalSpy changed(bridge, &L10nBridge::changed);
 
@@ -77,8 +98,7 @@ private Q_SLOTS:
     // Bindings on `L10n.t.<key>`, including the keys that are reserved words in C++ or script,
     // show the text of the language in force and follow a change.
     void bindingsFollowTheLanguage() {
-        QQmlEngine engine;
-        QQmlComponent component(&engine);
+        QQmlComponent component(m_engine);
         component.setData(R"(
             import QtQml
             import TopWork
@@ -94,7 +114,7 @@ private Q_SLOTS:
         QCOMPARE(object->property("conjunction").toString(), u"and"_s);
         QCOMPARE(object->property("remove").toString(), u"Delete"_s);
 
-        L10nBridge::instance()->setLocale(u"ru"_s);
+        bridgeInForce()->setLocale(u"ru"_s);
         QCOMPARE(object->property("edited").toString(), u"Привычка изменена"_s);
         QCOMPARE(object->property("conjunction").toString(), u"и"_s);
         QCOMPARE(object->property("remove").toString(), u"Удалить"_s);

@@ -6,6 +6,7 @@
 #include "recordinglogger.h"
 #include "startup/di.h"
 #include "startup/testhooks.h"
+#include "stories/storiesrepo.h"
 #include "testclock.h"
 #include "testdata.h"
 #include "testlog.h"
@@ -130,15 +131,21 @@ public Q_SLOTS:
             QFontDatabase::addApplicationFont(QString::fromLatin1(font));
         QGuiApplication::setFont(QFont(QStringLiteral("Roboto")));
         m_analytics = std::make_shared<RecordingAnalytics>();
-        AppContext::install(DiFactory::createDi([this](const Env& env) {
+        auto di = DiFactory::createDi([this](const Env& env) {
             m_platform = std::make_shared<RecordingPlatform>(env, m_analytics);
             return m_platform;
-        }));
+        });
+        m_context = std::make_unique<AppContext>(
+            AppContext::Shared::from(std::move(di), DiFactory::storiesRepo()));
     }
+
+    // After the last engine has gone: nothing of the run outlives the application.
+    void cleanupTestCase() { m_context.reset(); }
 
     void qmlEngineAvailable(QQmlEngine* engine) {
         // The module lives in the resources of the static plugin.
         engine->addImportPath(QStringLiteral("qrc:/"));
+        m_context->attachTo(engine);
         qmlRegisterSingletonType<TestClock>(
             "TopWork.Testing", 1, 0, "TestClock",
             [](QQmlEngine*, QJSEngine*) -> QObject* { return new TestClock; });
@@ -159,6 +166,7 @@ public Q_SLOTS:
     }
 
 private:
+    std::unique_ptr<AppContext> m_context;
     std::shared_ptr<RecordingLogger> m_logger;
     std::shared_ptr<RecordingAnalytics> m_analytics;
     std::shared_ptr<RecordingPlatform> m_platform;

@@ -14,6 +14,7 @@
 #include "startup/di.h"
 #include "startup/logutil.h"
 #include "startup/testhooks.h"
+#include "stories/storiesrepo.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -133,12 +134,12 @@ void loadFonts() {
     QGuiApplication::setFont(QFont(QStringLiteral("Roboto")));
 }
 
-bool openRoute(const QString& route) {
+bool openRoute(Navigation& navigation, const QString& route) {
     if (route == Navigation::rootRoute)
         return true;
     if (route == Navigation::saveHabitRoute)
-        return Navigation::instance()->pushSaveHabit({.canPlanForFuture = true});
-    return Navigation::instance()->push(route);
+        return navigation.pushSaveHabit({.canPlanForFuture = true});
+    return navigation.push(route);
 }
 
 } // namespace
@@ -159,7 +160,7 @@ int main(int argc, char* argv[]) {
     loadFonts();
 
     std::shared_ptr<Di> di = DiFactory::theDefault();
-    AppContext::install(di);
+    AppContext context(AppContext::Shared::from(di, DiFactory::storiesRepo()));
     TheState& state = *di->theState;
     state.saveIsDark(options.dark);
     state.saveColorSchemeIndex(options.scheme);
@@ -171,12 +172,13 @@ int main(int argc, char* argv[]) {
             state.addHabit(*it);
         state.clearPrevHabits();
     }
-    AppTheme::instance()->setLocale(options.language);
-    AppTheme::instance()->reload();
+    context.theme()->setLocale(options.language);
+    context.theme()->reload();
 
     QQmlApplicationEngine engine;
     // The module's screens are found through its qmldir in the resources.
     engine.addImportPath(QStringLiteral("qrc:/"));
+    context.attachTo(&engine);
     engine.setInitialProperties({{QStringLiteral("width"), options.size.width()},
                                  {QStringLiteral("height"), options.size.height()},
                                  {QStringLiteral("showWelcomeOnStart"), false}});
@@ -186,7 +188,7 @@ int main(int argc, char* argv[]) {
                        : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     if (!window)
         return fail(QStringLiteral("the window did not load"));
-    if (!openRoute(options.route))
+    if (!openRoute(*context.navigation(), options.route))
         return fail(QStringLiteral("no screen for the route %1").arg(options.route));
 
     int exitCode = 0;

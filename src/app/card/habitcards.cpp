@@ -11,30 +11,34 @@ std::optional<Habit> habitOf(const QVariant& value) {
         return value.value<Habit>();
     return std::nullopt;
 }
-
-// The store, or none where no start-up has run (tests of single components).
-std::shared_ptr<Repo> repo() {
-    AppContext* context = AppContext::instance();
-    return context && context->di() ? context->di()->repo() : nullptr;
-}
 } // namespace
+
+HabitCards::HabitCards(L10nBridge* l10n, std::shared_ptr<Repo> repo)
+    : m_l10n(l10n)
+    , m_repo(std::move(repo)) {}
 
 HabitCards* HabitCards::create(QQmlEngine* engine, QJSEngine*) {
     if (engine && !engine->imageProvider(DayShape::providerId))
         engine->addImageProvider(DayShape::providerId, new DayShape::ImageProvider);
-    return new HabitCards;
+    AppContext* context = AppContext::of(engine);
+    return new HabitCards(context ? context->l10n() : nullptr,
+                          context && context->di() ? context->di()->repo() : nullptr);
+}
+
+const AppLocalizations& HabitCards::l10n() const {
+    return catalogueOf(m_l10n);
 }
 
 QString HabitCards::periodString(const Habit& habit) const {
-    return HabitCardFacts::periodString(habit, L10nBridge::current());
+    return HabitCardFacts::periodString(habit, l10n());
 }
 
 QString HabitCards::progressText(double fraction, double maxFraction) const {
-    return HabitCardFacts::progressText(fraction, maxFraction, L10nBridge::current());
+    return HabitCardFacts::progressText(fraction, maxFraction, l10n());
 }
 
 QString HabitCards::startDateText(const Habit& habit) const {
-    return HabitCardFacts::startDateText(habit, L10nBridge::current());
+    return HabitCardFacts::startDateText(habit, l10n());
 }
 
 QList<QColor> HabitCards::gradientList(const Habit& habit) const {
@@ -95,8 +99,8 @@ QString HabitCards::dayShapeSource(bool marked, const QColor& borderColor, const
 
 bool HabitCards::backgroundHintShown() const {
     if (!m_backgroundHintShown) {
-        const auto store = repo();
-        m_backgroundHintShown = store ? store->tooltipHabitBackgroundAnimationShown().get() : false;
+        m_backgroundHintShown =
+            m_repo ? m_repo->tooltipHabitBackgroundAnimationShown().get() : false;
     }
     return *m_backgroundHintShown;
 }
@@ -105,7 +109,7 @@ void HabitCards::setBackgroundHintShown(bool shown) {
     if (shown == backgroundHintShown())
         return;
     m_backgroundHintShown = shown;
-    if (const auto store = repo())
-        store->tooltipHabitBackgroundAnimationShown().set(shown);
+    if (m_repo)
+        m_repo->tooltipHabitBackgroundAnimationShown().set(shown);
     Q_EMIT backgroundHintShownChanged();
 }

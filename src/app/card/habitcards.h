@@ -7,9 +7,15 @@
 #include <QColor>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QString>
 #include <QVariant>
+#include <memory>
+
+class AppLocalizations;
+class L10nBridge;
+class Repo;
 
 // The habit card's rules for QML: sizes, texts, colours, rows, step facts, and the habit changes
 // a card reports (QML cannot call the habit's C++ changes on the value it holds).
@@ -63,7 +69,12 @@ Q_SIGNALS:
     void backgroundHintShownChanged();
 
 private:
-    HabitCards() = default;
+    HabitCards(L10nBridge* l10n, std::shared_ptr<Repo> repo);
+    const AppLocalizations& l10n() const;
+
+    QPointer<L10nBridge> m_l10n;
+    // The store, or none where no start-up has run (tests of single components).
+    std::shared_ptr<Repo> m_repo;
 
     // Read once from the store; only this object changes the flag.
     mutable std::optional<bool> m_backgroundHintShown;

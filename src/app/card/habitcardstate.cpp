@@ -1,5 +1,6 @@
 #include "habitcardstate.h"
 
+#include "appcontext.h"
 #include "components/dailyticker.h"
 #include "habitcardfacts.h"
 #include "shell/l10nbridge.h"
@@ -12,12 +13,28 @@ std::optional<Habit> habitOf(const QVariant& value) {
 }
 } // namespace
 
-HabitCardState::HabitCardState(QObject* parent)
+HabitCardState::HabitCardState(L10nBridge* l10n, QObject* parent)
     : QObject(parent)
     , m_ticker(new DailyTicker(this)) {
     connect(m_ticker, &DailyTicker::momentChanged, this, &HabitCardState::refresh);
-    connect(L10nBridge::instance(), &L10nBridge::changed, this, &HabitCardState::refresh);
+    setL10n(l10n);
     update(true);
+}
+
+void HabitCardState::componentComplete() {
+    if (!m_l10n)
+        if (AppContext* context = AppContext::of(this))
+            setL10n(context->l10n());
+}
+
+void HabitCardState::setL10n(L10nBridge* l10n) {
+    if (m_l10n)
+        disconnect(m_l10n, nullptr, this, nullptr);
+    m_l10n = l10n;
+    if (m_l10n) {
+        connect(m_l10n, &L10nBridge::changed, this, &HabitCardState::refresh);
+        refresh();
+    }
 }
 
 QVariant HabitCardState::prevHabitValue() const {
@@ -63,7 +80,7 @@ void HabitCardState::refresh() {
 }
 
 void HabitCardState::update(bool inputsChanged) {
-    const AppLocalizations& l10n = L10nBridge::current();
+    const AppLocalizations& l10n = catalogueOf(m_l10n);
     const Habit& h = m_habit;
     // Without a previous version nothing moves: the "before" facts are the current ones.
     const Habit& before = m_prevHabit ? *m_prevHabit : h;
@@ -101,8 +118,8 @@ void HabitCardState::update(bool inputsChanged) {
 void HabitCardState::updateProgressText() {
     const double shown = HabitCardFacts::shownFraction(m_facts.progressFrom, m_facts.progressTo,
                                                        m_listAnimation);
-    QString text = HabitCardFacts::progressText(shown, m_habit.maxProgressFraction(),
-                                                L10nBridge::current());
+    QString text =
+        HabitCardFacts::progressText(shown, m_habit.maxProgressFraction(), catalogueOf(m_l10n));
     if (text == m_progressText)
         return;
     m_progressText = std::move(text);

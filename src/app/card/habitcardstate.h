@@ -5,17 +5,21 @@
 #include <QColor>
 #include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QVariant>
 #include <QtQmlIntegration/qqmlintegration.h>
 #include <optional>
 
 class DailyTicker;
+class L10nBridge;
 
 // The facts one habit card shows, worked out once per change of the habit, of the calendar day
 // or of the language rather than in every binding; the card's views only read them.
-class HabitCardState : public QObject {
+class HabitCardState : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     // The habit shown and the version before the last change (a Habit, or null).
     Q_PROPERTY(QVariant habit READ habitValue WRITE setHabit NOTIFY inputChanged)
@@ -58,7 +62,12 @@ class HabitCardState : public QObject {
     Q_PROPERTY(QString progressText READ progressText NOTIFY progressTextChanged)
 
 public:
-    explicit HabitCardState(QObject* parent = nullptr);
+    // Texts in the language of `l10n`; a card made by QML takes its engine's catalogue.
+    explicit HabitCardState(L10nBridge* l10n = nullptr, QObject* parent = nullptr);
+
+    void classBegin() override {}
+    // Its engine's context is known once the object is complete.
+    void componentComplete() override;
 
     QVariant habitValue() const { return QVariant::fromValue(m_habit); }
     QVariant prevHabitValue() const;
@@ -138,6 +147,7 @@ private:
         friend bool operator==(const Facts&, const Facts&) = default;
     };
 
+    void setL10n(L10nBridge* l10n);
     void update(bool inputsChanged);
     void updateProgressText();
 
@@ -148,4 +158,5 @@ private:
     Facts m_facts;
     QString m_progressText;
     DailyTicker* m_ticker;
+    QPointer<L10nBridge> m_l10n;
 };

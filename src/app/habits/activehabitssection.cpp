@@ -9,34 +9,39 @@
 
 #include <exception>
 
-namespace {
-
-QString pick(const char* english, const char* russian) {
-    return L10nBridge::current().isRussian() ? QString::fromUtf8(russian)
-                                             : QString::fromUtf8(english);
-}
-
-std::shared_ptr<Di> appDi() {
-    const AppContext* context = AppContext::instance();
-    return context ? context->di() : nullptr;
-}
-
-} // namespace
-
 ActiveHabitsSection::ActiveHabitsSection(QObject* parent)
-    : ActiveHabitsSection(appDi() ? appDi()->theState.get() : nullptr,
-                          appDi() ? appDi()->analytics() : nullptr,
-                          appDi() ? appDi()->linksHandler() : nullptr,
-                          appDi() ? appDi()->fgChannel() : nullptr, parent) {}
+    : QObject(parent) {}
 
 ActiveHabitsSection::ActiveHabitsSection(TheState* state, std::shared_ptr<Analytics> analytics,
                                          std::shared_ptr<LinksHandler> linksHandler,
-                                         std::shared_ptr<FgChannel> fgChannel, QObject* parent)
-    : QObject(parent)
-    , m_state(state)
-    , m_analytics(std::move(analytics)) {
-    connect(L10nBridge::instance(), &L10nBridge::changed, this,
-            &ActiveHabitsSection::unreadableDataNoticeChanged);
+                                         std::shared_ptr<FgChannel> fgChannel, L10nBridge* l10n,
+                                         QObject* parent)
+    : QObject(parent) {
+    attach(state, std::move(analytics), std::move(linksHandler), std::move(fgChannel), l10n);
+}
+
+void ActiveHabitsSection::componentComplete() {
+    const AppContext* context = AppContext::of(this);
+    if (!context || m_state)
+        return;
+    const std::shared_ptr<Di>& di = context->di();
+    attach(context->state(), context->analytics(), di ? di->linksHandler() : nullptr,
+           di ? di->fgChannel() : nullptr, context->l10n());
+}
+
+QString ActiveHabitsSection::pick(const char* english, const char* russian) const {
+    return QString::fromUtf8(catalogueOf(m_l10n).isRussian() ? russian : english);
+}
+
+void ActiveHabitsSection::attach(TheState* state, std::shared_ptr<Analytics> analytics,
+                                 std::shared_ptr<LinksHandler> linksHandler,
+                                 std::shared_ptr<FgChannel> fgChannel, L10nBridge* l10n) {
+    m_state = state;
+    m_analytics = std::move(analytics);
+    m_l10n = l10n;
+    if (m_l10n)
+        connect(m_l10n, &L10nBridge::changed, this,
+                &ActiveHabitsSection::unreadableDataNoticeChanged);
     if (!m_state)
         return;
     connect(m_state, &TheState::changed, this, &ActiveHabitsSection::headerChanged);

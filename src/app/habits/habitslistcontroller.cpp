@@ -9,33 +9,34 @@
 #include <exception>
 #include <utility>
 
-namespace {
-
-QString undoText() {
-    return L10nBridge::current().isRussian() ? QStringLiteral("Отмена") : QStringLiteral("Undo");
-}
-
-std::shared_ptr<Analytics> appAnalytics() {
-    const AppContext* context = AppContext::instance();
-    return context && context->di() ? context->di()->analytics() : nullptr;
-}
-
-TheState* appState() {
-    const AppContext* context = AppContext::instance();
-    return context ? context->state() : nullptr;
-}
-
-} // namespace
-
 HabitsListController::HabitsListController(QObject* parent)
-    : HabitsListController(appState(), appAnalytics(), parent) {}
+    : QObject(parent) {}
 
 HabitsListController::HabitsListController(TheState* state, std::shared_ptr<Analytics> analytics,
-                                           QObject* parent)
+                                           L10nBridge* l10n, QObject* parent)
     : QObject(parent)
     , m_state(state)
-    , m_analytics(std::move(analytics)) {
+    , m_analytics(std::move(analytics))
+    , m_l10n(l10n) {
     watchState();
+}
+
+void HabitsListController::componentComplete() {
+    const AppContext* context = AppContext::of(this);
+    if (!context)
+        return;
+    if (!m_state) {
+        m_state = context->state();
+        watchState();
+    }
+    if (!m_analytics)
+        m_analytics = context->analytics();
+    if (!m_l10n)
+        m_l10n = context->l10n();
+}
+
+bool HabitsListController::ru() const {
+    return catalogueOf(m_l10n).isRussian();
 }
 
 void HabitsListController::setState(TheState* state) {
@@ -88,7 +89,7 @@ void HabitsListController::offerUndo(const QString& message, std::function<void(
                                      std::function<bool(const TheState&)> holds,
                                      const QString& name) {
     m_pending = PendingUndo{++m_undoToken, std::move(undo), std::move(holds)};
-    Q_EMIT messageRequested(message, undoText(), m_undoToken, name);
+    Q_EMIT messageRequested(message, ru() ? QStringLiteral("Отмена") : QStringLiteral("Undo"), m_undoToken, name);
 }
 
 bool HabitsListController::canUndo(int token) const {
@@ -149,7 +150,7 @@ void HabitsListController::changeHabit(const Habit& before, const Habit& after, 
     if (!HabitChangedTypeX::canUndo(type))
         return;
     const QString message =
-        HabitChangedTypeX::message(type, L10nBridge::current()).value_or(QString());
+        HabitChangedTypeX::message(type, catalogueOf(m_l10n)).value_or(QString());
     offerUndo(
         message,
         [this, before, type, id] {
@@ -181,7 +182,7 @@ void HabitsListController::answerDelete(const Habit& habit, const QVariant& answ
         }))
         return;
     logHabitEvent(QStringLiteral("removed"));
-    const QString message = L10nBridge::current().isRussian() ? QStringLiteral("Привычка удалена")
+    const QString message = ru() ? QStringLiteral("Привычка удалена")
                                                               : QStringLiteral("Habit deleted");
     const qint64 id = habit.id();
     offerUndo(
@@ -208,7 +209,7 @@ void HabitsListController::planForFuture(const Habit& habit, const FutureHabit& 
         return;
     logHabitEvent(QStringLiteral("planned_for_future"));
     m_state->addFutureHabit(futureHabit);
-    const QString message = L10nBridge::current().isRussian()
+    const QString message = ru()
                                 ? QStringLiteral("Привычка отложена на будущее")
                                 : QStringLiteral("Habit is planned for future");
     const qint64 id = habit.id();

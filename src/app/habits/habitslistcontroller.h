@@ -8,24 +8,33 @@
 #include <QJSValue>
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QVariant>
 #include <QtQmlIntegration/qqmlintegration.h>
 #include <functional>
 #include <memory>
 #include <optional>
 
+class L10nBridge;
+
 // What a list of habit cards does with the actions its cards report: it changes the state, logs
 // the analytics event, asks for a highlight and offers an undo in a transient message.
-class HabitsListController : public QObject {
+class HabitsListController : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(TheState* state READ state WRITE setState NOTIFY stateChanged)
 
 public:
-    // Uses the state and the analytics of the running program.
+    // A controller made by QML uses the analytics and catalogue of its engine's context, and its
+    // state unless one is set.
     explicit HabitsListController(QObject* parent = nullptr);
     HabitsListController(TheState* state, std::shared_ptr<Analytics> analytics,
-                         QObject* parent = nullptr);
+                         L10nBridge* l10n = nullptr, QObject* parent = nullptr);
+
+    void classBegin() override {}
+    // Its engine's context is known once the object is complete.
+    void componentComplete() override;
 
     TheState* state() const { return m_state; }
     void setState(TheState* state);
@@ -72,6 +81,7 @@ private:
         std::function<bool(const TheState&)> holds;
     };
 
+    bool ru() const;
     void logHabitEvent(const QString& action);
     // Runs a state change that may fail or be refused; answers whether it went through.
     bool tryChange(const char* what, const std::function<bool()>& change);
@@ -83,6 +93,7 @@ private:
     QPointer<TheState> m_state;
     std::shared_ptr<Analytics> m_analytics;
     QMetaObject::Connection m_stateConnection;
+    QPointer<L10nBridge> m_l10n;
     int m_undoToken = 0;
     std::optional<PendingUndo> m_pending;
 };

@@ -8,8 +8,8 @@ NewHabitFlow::NewHabitFlow(TheState* state, std::shared_ptr<Analytics> analytics
     , m_state(state)
     , m_analytics(std::move(analytics)) {}
 
-NewHabitFlow* NewHabitFlow::create(QQmlEngine*, QJSEngine*) {
-    const AppContext* context = AppContext::instance();
+NewHabitFlow* NewHabitFlow::create(QQmlEngine* engine, QJSEngine*) {
+    const AppContext* context = AppContext::of(engine);
     const std::shared_ptr<Di> di = context ? context->di() : nullptr;
     // Each engine owns its own instance; the state and the services outlive them all.
     return new NewHabitFlow(di ? di->theState.get() : nullptr, di ? di->analytics() : nullptr);

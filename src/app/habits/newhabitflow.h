@@ -19,7 +19,7 @@ class NewHabitFlow : public QObject {
 public:
     NewHabitFlow(TheState* state, std::shared_ptr<Analytics> analytics, QObject* parent = nullptr);
     // The instance over the running program's state.
-    static NewHabitFlow* create(QQmlEngine*, QJSEngine*);
+    static NewHabitFlow* create(QQmlEngine* engine, QJSEngine*);
 
     // {kind: "saved", habit} adds the habit, {kind: "planned", futureHabit} plans it; anything
     // else (the editor left without saving) does nothing.

@@ -1,5 +1,6 @@
 #include "productdescription.h"
 
+#include "appcontext.h"
 #include "l10n/applocalizations.h"
 #include "l10nbridge.h"
 
@@ -39,13 +40,20 @@ const char* const russian =
 
 } // namespace
 
-ProductDescription::ProductDescription(QObject* parent)
-    : QObject(parent) {
-    connect(L10nBridge::instance(), &L10nBridge::changed, this, &ProductDescription::textChanged);
+ProductDescription::ProductDescription(L10nBridge* l10n, QObject* parent)
+    : QObject(parent)
+    , m_l10n(l10n) {
+    if (m_l10n)
+        connect(m_l10n, &L10nBridge::changed, this, &ProductDescription::textChanged);
+}
+
+ProductDescription* ProductDescription::create(QQmlEngine* engine, QJSEngine*) {
+    AppContext* context = AppContext::of(engine);
+    return new ProductDescription(context ? context->l10n() : nullptr);
 }
 
 QString ProductDescription::text() const {
-    return QString::fromUtf8(L10nBridge::current().isRussian() ? russian : english);
+    return QString::fromUtf8(catalogueOf(m_l10n).isRussian() ? russian : english);
 }
 
 QUrl ProductDescription::picture(bool dark) const {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QString>
 #include <QUrl>
+
+class L10nBridge;
 
 // The rules of the tracker and the demo picture, shown when there is no habit yet and on the
 // about screen.
@@ -15,11 +18,15 @@ class ProductDescription : public QObject {
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
 
 public:
-    explicit ProductDescription(QObject* parent = nullptr);
+    explicit ProductDescription(L10nBridge* l10n, QObject* parent = nullptr);
+    static ProductDescription* create(QQmlEngine* engine, QJSEngine*);
 
     QString text() const;
     Q_INVOKABLE QUrl picture(bool dark) const;
 
 Q_SIGNALS:
     void textChanged();
+
+private:
+    QPointer<L10nBridge> m_l10n;
 };

@@ -50,31 +50,35 @@ const std::array menu{
 };
 // clang-format on
 
-QString pick(const char* english, const char* russian) {
-    return L10nBridge::instance()->pick(QString::fromUtf8(english), QString::fromUtf8(russian));
-}
-
-QString appName() {
-    return AppContext::instance() ? AppContext::instance()->appNameWithFlavor()
-                                  : QStringLiteral("Top Work");
-}
-
-TheState* state() { return AppContext::instance() ? AppContext::instance()->state() : nullptr; }
-
-void logEvent(const QString& name, const AnalyticsParams& parameters) {
-    if (AppContext* context = AppContext::instance(); context && context->di())
-        context->di()->analytics()->logEvent(name, parameters);
-}
-
 } // namespace
 
-MainScreenModel::MainScreenModel(QObject* parent) : QObject(parent) {
+MainScreenModel::MainScreenModel(QObject* parent)
+    : QObject(parent) {}
+
+void MainScreenModel::componentComplete() {
+    m_app = AppContext::of(this);
+    if (!m_app)
+        return;
     if (TheState* theState = state())
         connect(theState, &TheState::changed, this, &MainScreenModel::onStateChanged);
-    connect(L10nBridge::instance(), &L10nBridge::changed, this, [this] {
+    connect(m_app->l10n(), &L10nBridge::changed, this, [this] {
         Q_EMIT sectionsChanged();
         Q_EMIT titleChanged();
     });
+}
+
+QString MainScreenModel::pick(const char* english, const char* russian) const {
+    return QString::fromUtf8(catalogueOf(m_app ? m_app->l10n() : nullptr).isRussian() ? russian
+                                                                                      : english);
+}
+
+TheState* MainScreenModel::state() const {
+    return m_app ? m_app->state() : nullptr;
+}
+
+void MainScreenModel::logEvent(const QString& name, const AnalyticsParams& parameters) {
+    if (const auto analytics = m_app ? m_app->analytics() : nullptr)
+        analytics->logEvent(name, parameters);
 }
 
 QVariantMap MainScreenModel::welcomeFor(const QString& systemName) {
@@ -116,8 +120,9 @@ QVariantList MainScreenModel::sections() const {
         list.append(QVariantMap{
             {QStringLiteral("icon"), QString::fromUtf8(section.icon)},
             {QStringLiteral("label"), pick(section.labelEn, section.labelRu)},
-            {QStringLiteral("title"), *section.titleEn ? pick(section.titleEn, section.titleRu)
-                                                       : appName()},
+            {QStringLiteral("title"),
+             *section.titleEn ? pick(section.titleEn, section.titleRu)
+                              : (m_app ? m_app->appNameWithFlavor() : QStringLiteral("Top Work"))},
             {QStringLiteral("content"), QString::fromUtf8(section.content)},
         });
     }
@@ -175,7 +180,8 @@ void MainScreenModel::choose(const QString& key) {
         if (key == QLatin1String("news"))
             if (TheState* theState = state())
                 theState->onWhatsNewClosed();
-        Navigation::instance()->push(QString::fromUtf8(entry.route));
+        if (m_app)
+            m_app->navigation()->push(QString::fromUtf8(entry.route));
         return;
     }
     LogUtil::d(QStringLiteral("MainScreen: no menu entry \"%1\"").arg(key));
@@ -184,8 +190,8 @@ void MainScreenModel::choose(const QString& key) {
 void MainScreenModel::onWelcomeAnswered(const QJSValue& answer) {
     if (!answer.isBool() || !answer.toBool())
         return;
-    if (AppContext* context = AppContext::instance(); context && context->di())
-        context->di()->urlLauncher()->askToLaunchUrl(Links::storePage);
+    if (m_app && m_app->di())
+        m_app->di()->urlLauncher()->askToLaunchUrl(Links::storePage);
 }
 
 void MainScreenModel::onStateChanged() {

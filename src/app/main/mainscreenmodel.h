@@ -2,15 +2,22 @@
 
 #include <QJSValue>
 #include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <memory>
 #include <QQmlEngine>
 #include <QVariantList>
 #include <QVariantMap>
 
+class AppContext;
+class TheState;
+
 // What the main screen shows and does: its sections (active habits, plans, statistics and,
 // while the flag is on, stories), the bottom bar with "More" and its menu, the back action and
 // the welcome dialog. The screen binds to it and forwards taps.
-class MainScreenModel : public QObject {
+class MainScreenModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     // One {icon, label, title, content} per section, in bottom bar order.
     Q_PROPERTY(QVariantList sections READ sections NOTIFY sectionsChanged)
@@ -27,6 +34,11 @@ class MainScreenModel : public QObject {
     Q_PROPERTY(QVariantMap welcome READ welcome CONSTANT)
 public:
     explicit MainScreenModel(QObject* parent = nullptr);
+
+    // The state, catalogue, navigation and services of the engine's context.
+    void classBegin() override {}
+    // Its engine's context is known once the object is complete.
+    void componentComplete() override;
 
     // The welcome dialog's texts for a desktop system named "Linux" or "Windows".
     static QVariantMap welcomeFor(const QString& systemName);
@@ -57,8 +69,12 @@ Q_SIGNALS:
     void titleChanged();
 
 private:
+    QString pick(const char* english, const char* russian) const;
+    TheState* state() const;
+    void logEvent(const QString& name, const QList<QPair<QString, QString>>& parameters);
     void onStateChanged();
     void select(int index);
 
+    QPointer<AppContext> m_app;
     int m_selectedIndex = 0;
 };

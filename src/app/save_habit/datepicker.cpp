@@ -1,6 +1,8 @@
 #include "datepicker.h"
 
+#include "appcontext.h"
 #include "entity/gdate.h"
+#include "l10n/applocalizations.h"
 #include "l10nbridge.h"
 #include "startup/logutil.h"
 #include "startup/testhooks.h"
@@ -20,12 +22,12 @@ DatePicker::DatePicker(QObject* parent)
     , m_shownMonth(m_today.year(), m_today.month(), 1) {}
 
 void DatePicker::setup(const QDate& first, const QDate& initial, const QDate& last,
-                       Predicate selectable) {
+                       Predicate selectable, const QString& localeName) {
     m_first = first;
     m_last = last;
     m_selectable = std::move(selectable);
     m_today = GDate::today().toQDate();
-    m_localeName = L10nBridge::current().localeName();
+    m_localeName = localeName;
     m_selected = initial;
     m_accepted = false;
     m_done = false;
@@ -155,7 +157,9 @@ void installDatePicker(QQmlEngine* engine) {
         }
         // Goes away with the asking view at the latest.
         dialog->setParent(anchor);
-        picker->setup(first, initial, last, std::move(selectable));
+        const AppContext* app = AppContext::of(qml);
+        picker->setup(first, initial, last, std::move(selectable),
+                      catalogueOf(app ? app->l10n() : nullptr).localeName());
         QObject::connect(picker, &DatePicker::done, dialog,
                          [dialog, done](bool picked, const QDate& date) {
                              dialog->deleteLater();

@@ -40,9 +40,10 @@ public:
 
     explicit DatePicker(QObject* parent = nullptr);
 
-    // Shows the month of `initial` with `initial` chosen. Without a predicate every day in the
-    // range may be chosen.
-    void setup(const QDate& first, const QDate& initial, const QDate& last, Predicate selectable);
+    // Shows the month of `initial` with `initial` chosen, names of months and weekdays in the
+    // language `localeName`. Without a predicate every day in the range may be chosen.
+    void setup(const QDate& first, const QDate& initial, const QDate& last, Predicate selectable,
+               const QString& localeName);
 
     QDate first() const { return m_first; }
     QDate last() const { return m_last; }

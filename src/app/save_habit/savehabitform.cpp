@@ -44,21 +44,29 @@ QVariantMap reminderEntry(const HabitReminder& reminder) {
     return entry;
 }
 
-// The running program's callbacks, over the container's store and analytics.
-std::shared_ptr<SaveHabitCallbacks> programCallbacks() {
-    const AppContext* context = AppContext::instance();
-    const std::shared_ptr<Di> di = context ? context->di() : nullptr;
-    if (!di)
-        return nullptr;
-    return di->saveHabitCallbacks();
-}
-
 } // namespace
 
 SaveHabitForm::SaveHabitForm(QObject* parent)
-    : QObject(parent) {
+    : QObject(parent) {}
+
+void SaveHabitForm::componentComplete() {
+    if (AppContext* context = AppContext::of(this)) {
+        if (!m_l10n)
+            setL10n(context->l10n());
+        if (!m_callbacks)
+            m_callbacks = context->shared().saveHabitCallbacks;
+    }
+    build();
+}
+
+void SaveHabitForm::setL10n(L10nBridge* l10n) {
+    if (m_l10n)
+        disconnect(m_l10n, nullptr, this, nullptr);
+    m_l10n = l10n;
     // Titles, hints and the start-date text are in the catalogue's language.
-    connect(L10nBridge::instance(), &L10nBridge::changed, this, &SaveHabitForm::changed);
+    if (m_l10n)
+        connect(m_l10n, &L10nBridge::changed, this, &SaveHabitForm::changed);
+    Q_EMIT changed();
 }
 
 SaveHabitForm::~SaveHabitForm() = default;
@@ -100,8 +108,6 @@ void SaveHabitForm::setCanPlanForFuture(bool canPlanForFuture) {
 void SaveHabitForm::build() {
     if (m_form)
         return;
-    if (!m_callbacks)
-        m_callbacks = programCallbacks();
     if (!m_callbacks) {
         LogUtil::d(QStringLiteral("SaveHabitForm: no callbacks, the form is not built"));
         return;
@@ -119,7 +125,7 @@ void SaveHabitForm::build() {
 }
 
 const AppLocalizations& SaveHabitForm::l10n() const {
-    return L10nBridge::current();
+    return catalogueOf(m_l10n);
 }
 
 template <typename Edit> void SaveHabitForm::edit(Edit&& apply) {

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQmlParserStatus>
 #include <QStringList>
@@ -15,6 +16,7 @@
 #include <optional>
 
 class AppLocalizations;
+class L10nBridge;
 class SaveHabitCallbacks;
 
 // The habit editor's form as the screen sees it: the fields the user types into, what the form
@@ -136,13 +138,16 @@ public:
     explicit SaveHabitForm(QObject* parent = nullptr);
     ~SaveHabitForm() override;
 
-    // Before the form is built; without one the running program's callbacks are taken.
+    // Before the form is built; a form made by QML takes its engine's callbacks.
     void setCallbacks(std::shared_ptr<SaveHabitCallbacks> callbacks);
+    // The catalogue of titles and hints; a form made by QML takes its engine's.
+    void setL10n(L10nBridge* l10n);
 
     // Builds the form from the arguments, once; later calls do nothing.
     Q_INVOKABLE void build();
     void classBegin() override {}
-    void componentComplete() override { build(); }
+    // Takes its engine's catalogue and callbacks (its context is set by now), then builds.
+    void componentComplete() override;
 
     QVariant habit() const { return m_habitArgument; }
     void setHabit(const QVariant& habit);
@@ -260,6 +265,7 @@ private:
     bool m_canPlanForFuture = false;
 
     std::shared_ptr<SaveHabitCallbacks> m_callbacks;
+    QPointer<L10nBridge> m_l10n;
     std::optional<CreatingHabit> m_form;
     QString m_lettersFieldText;
     Question m_pendingQuestion = NoQuestion;

@@ -4,27 +4,18 @@
 
 #include <QJSValueIterator>
 
-namespace {
-std::shared_ptr<Analytics> analytics() {
-    AppContext* context = AppContext::instance();
-    return context && context->di() ? context->di()->analytics() : nullptr;
-}
-} // namespace
+AppAnalytics::AppAnalytics(std::shared_ptr<Analytics> analytics, QObject* parent)
+    : QObject(parent)
+    , m_analytics(std::move(analytics)) {}
 
-AppAnalytics* AppAnalytics::instance() {
-    static AppAnalytics* sink = new AppAnalytics();
-    return sink;
-}
-
-AppAnalytics* AppAnalytics::create(QQmlEngine*, QJSEngine*) {
-    AppAnalytics* sink = instance();
-    QJSEngine::setObjectOwnership(sink, QJSEngine::CppOwnership);
-    return sink;
+AppAnalytics* AppAnalytics::create(QQmlEngine* engine, QJSEngine*) {
+    AppContext* context = AppContext::of(engine);
+    return context ? context->analyticsSink() : nullptr;
 }
 
 void AppAnalytics::logAppOpen() {
-    if (auto sink = analytics())
-        sink->logAppOpen();
+    if (m_analytics)
+        m_analytics->logAppOpen();
 }
 
 void AppAnalytics::logEvent(const QString& name, const QJSValue& parameters) {
@@ -36,6 +27,6 @@ void AppAnalytics::logEvent(const QString& name, const QJSValue& parameters) {
             list.append({it.name(), it.value().toString()});
         }
     }
-    if (auto sink = analytics())
-        sink->logEvent(name, list);
+    if (m_analytics)
+        m_analytics->logEvent(name, list);
 }

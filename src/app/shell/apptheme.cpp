@@ -5,25 +5,28 @@
 #include "l10nbridge.h"
 
 namespace {
-QString q(bool value) { return value ? QStringLiteral("q_true") : QStringLiteral("q_false"); }
-
-void logEvent(const QString& name, const AnalyticsParams& parameters) {
-    if (AppContext* context = AppContext::instance(); context && context->di())
-        context->di()->analytics()->logEvent(name, parameters);
+QString q(bool value) {
+    return value ? QStringLiteral("q_true") : QStringLiteral("q_false");
 }
 } // namespace
 
-AppTheme::AppTheme() { read(); }
-
-AppTheme* AppTheme::instance() {
-    static AppTheme* theme = new AppTheme();
-    return theme;
+AppTheme::AppTheme(TheState* state, std::shared_ptr<Analytics> analytics, L10nBridge* l10n,
+                   QObject* parent)
+    : QObject(parent)
+    , m_state(state)
+    , m_analytics(std::move(analytics))
+    , m_l10n(l10n) {
+    read();
 }
 
-AppTheme* AppTheme::create(QQmlEngine*, QJSEngine*) {
-    AppTheme* theme = instance();
-    QJSEngine::setObjectOwnership(theme, QJSEngine::CppOwnership);
-    return theme;
+AppTheme* AppTheme::create(QQmlEngine* engine, QJSEngine*) {
+    AppContext* context = AppContext::of(engine);
+    return context ? context->theme() : nullptr;
+}
+
+void AppTheme::logEvent(const QString& name, const AnalyticsParams& parameters) {
+    if (m_analytics)
+        m_analytics->logEvent(name, parameters);
 }
 
 QColor AppTheme::primary() const {
@@ -40,10 +43,8 @@ QColor AppTheme::primaryShade(int shade) const {
 }
 
 void AppTheme::read() {
-    // Before start-up has built the state (a bare QML test) the defaults stand.
-    const TheState* state = AppContext::instance() ? AppContext::instance()->state() : nullptr;
-    m_dark = state && state->getIsDark();
-    m_colorSchemeIndex = state ? state->getColorSchemeIndex() : 0;
+    m_dark = m_state && m_state->getIsDark();
+    m_colorSchemeIndex = m_state ? m_state->getColorSchemeIndex() : 0;
 }
 
 void AppTheme::reload() {
@@ -54,7 +55,8 @@ void AppTheme::reload() {
 
 void AppTheme::setLocale(const QString& languageCode) {
     m_locale = languageCode;
-    L10nBridge::instance()->setLocale(languageCode);
+    if (m_l10n)
+        m_l10n->setLocale(languageCode);
     Q_EMIT changed();
     Q_EMIT rebuilt();
 }
@@ -62,15 +64,15 @@ void AppTheme::setLocale(const QString& languageCode) {
 void AppTheme::toggleDarkTheme() {
     const bool makeDark = !m_dark;
     logEvent(QStringLiteral("toggleDarkTheme"), {{QStringLiteral("makeDark"), q(makeDark)}});
-    if (TheState* state = AppContext::instance() ? AppContext::instance()->state() : nullptr)
-        state->saveIsDark(makeDark);
+    if (m_state)
+        m_state->saveIsDark(makeDark);
     reload();
 }
 
 void AppTheme::setColorSchemeIndex(int index) {
     logEvent(QStringLiteral("setColorSchemeIndex"),
              {{QStringLiteral("colorSchemeIndex"), QStringLiteral("q_%1").arg(index)}});
-    if (TheState* state = AppContext::instance() ? AppContext::instance()->state() : nullptr)
-        state->saveColorSchemeIndex(index);
+    if (m_state)
+        m_state->saveColorSchemeIndex(index);
     reload();
 }

@@ -1,9 +1,16 @@
 #pragma once
 
+#include "platform/services.h"
+
 #include <QColor>
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QString>
+#include <memory>
+
+class L10nBridge;
+class TheState;
 
 // The window's theme holder: light or dark and the colour scheme, read from the stored settings,
 // plus the language the user chose. Every screen binds to it; reload() rebuilds the root.
@@ -21,8 +28,12 @@ class AppTheme : public QObject {
     // The language code chosen in the settings; empty while the system's language decides.
     Q_PROPERTY(QString locale READ locale NOTIFY changed)
 public:
-    static AppTheme* instance();
-    static AppTheme* create(QQmlEngine*, QJSEngine*);
+    // Reads the stored choices of `state`; without a state (a test of single components) the
+    // defaults stand.
+    AppTheme(TheState* state, std::shared_ptr<Analytics> analytics, L10nBridge* l10n,
+             QObject* parent = nullptr);
+    // The theme of the engine's context.
+    static AppTheme* create(QQmlEngine* engine, QJSEngine*);
 
     bool dark() const { return m_dark; }
     int colorSchemeIndex() const { return m_colorSchemeIndex; }
@@ -49,8 +60,12 @@ Q_SIGNALS:
     void rebuilt();
 
 private:
-    AppTheme();
     void read();
+    void logEvent(const QString& name, const AnalyticsParams& parameters);
+
+    QPointer<TheState> m_state;
+    std::shared_ptr<Analytics> m_analytics;
+    QPointer<L10nBridge> m_l10n;
 
     bool m_dark = false;
     int m_colorSchemeIndex = 0;

@@ -1,30 +1,23 @@
 #include "l10nbridge.h"
 
+#include "appcontext.h"
+
 #include <QLocale>
 
 CatalogueTexts::CatalogueTexts(const AppLocalizations& l10n, QObject* parent)
     : QObject(parent)
     , m_l10n(l10n) {}
 
-L10nBridge::L10nBridge()
-    : m_english(new CatalogueTexts(AppLocalizations::en(), this))
+L10nBridge::L10nBridge(QObject* parent)
+    : QObject(parent)
+    , m_english(new CatalogueTexts(AppLocalizations::en(), this))
     , m_russian(new CatalogueTexts(AppLocalizations::ru(), this)) {
     apply(QString());
 }
 
-L10nBridge* L10nBridge::instance() {
-    static L10nBridge* bridge = new L10nBridge();
-    return bridge;
-}
-
-L10nBridge* L10nBridge::create(QQmlEngine*, QJSEngine*) {
-    L10nBridge* bridge = instance();
-    QJSEngine::setObjectOwnership(bridge, QJSEngine::CppOwnership);
-    return bridge;
-}
-
-const AppLocalizations& L10nBridge::current() {
-    return *instance()->m_l10n;
+L10nBridge* L10nBridge::create(QQmlEngine* engine, QJSEngine*) {
+    AppContext* context = AppContext::of(engine);
+    return context ? context->l10n() : nullptr;
 }
 
 QString L10nBridge::motivationIs(const QString& motivation) const {

@@ -45,11 +45,14 @@ class L10nBridge : public QObject {
     Q_PROPERTY(QString localeName READ localeName NOTIFY changed)
     Q_PROPERTY(bool ru READ isRussian NOTIFY changed)
 public:
-    static L10nBridge* instance();
-    static L10nBridge* create(QQmlEngine*, QJSEngine*);
+    // Starts in the system's language. Not default-constructible on purpose: QML would make its
+    // own singleton with a default constructor instead of taking the context's from create().
+    explicit L10nBridge(QObject* parent);
+    // The catalogue of the engine's context.
+    static L10nBridge* create(QQmlEngine* engine, QJSEngine*);
 
     // The catalogue in force, for C++ that builds texts.
-    static const AppLocalizations& current();
+    const AppLocalizations& current() const { return *m_l10n; }
 
     CatalogueTexts* texts() const { return m_texts; }
     QString localeName() const { return m_l10n->localeName(); }
@@ -68,7 +71,6 @@ Q_SIGNALS:
     void changed();
 
 private:
-    L10nBridge();
     void apply(const QString& chosen);
 
     const AppLocalizations* m_l10n = nullptr;

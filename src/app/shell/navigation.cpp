@@ -73,17 +73,18 @@ bool isOfType(const QVariant& value, QMetaType type) { return value.metaType() =
 
 } // namespace
 
-Navigation* Navigation::instance() {
-    static Navigation* navigation = new Navigation();
-    return navigation;
-}
+Navigation::Navigation(L10nBridge* l10n, std::shared_ptr<Analytics> analytics, QObject* parent)
+    : QObject(parent)
+    , m_l10n(l10n)
+    , m_analytics(std::move(analytics)) {}
 
 Navigation* Navigation::create(QQmlEngine* engine, QJSEngine*) {
-    Navigation* navigation = instance();
-    QJSEngine::setObjectOwnership(navigation, QJSEngine::CppOwnership);
-    // Errors are thrown into the engine that last took the singleton: the window's.
-    navigation->m_engine = engine;
-    return navigation;
+    AppContext* context = AppContext::of(engine);
+    return context ? context->navigation() : nullptr;
+}
+
+bool Navigation::ru() const {
+    return m_l10n && m_l10n->isRussian();
 }
 
 QStringList Navigation::routeNames() {
@@ -93,14 +94,13 @@ QStringList Navigation::routeNames() {
     return names;
 }
 
-std::optional<Navigation::Screen> Navigation::screenOf(const QString& route) {
+std::optional<Navigation::Screen> Navigation::screenOf(const QString& route) const {
     for (const Route& entry : routes) {
         if (route != QLatin1String(entry.name))
             continue;
         if (std::optional<QUrl> source = moduleFile(QString::fromUtf8(entry.file)))
             return Screen{*source, {}};
-        return placeholder(L10nBridge::instance()->pick(QString::fromUtf8(entry.titleEn),
-                                                        QString::fromUtf8(entry.titleRu)));
+        return placeholder(QString::fromUtf8(ru() ? entry.titleRu : entry.titleEn));
     }
     return std::nullopt;
 }
@@ -137,7 +137,7 @@ std::optional<Navigation::SaveHabitParams> Navigation::parseSaveHabitParams(cons
 }
 
 std::optional<Navigation::Screen> Navigation::saveHabitScreen(const SaveHabitParams& params,
-                                                              QString* refusal) {
+                                                              QString* refusal) const {
     if (params.habit && params.habit->archived()) {
         *refusal = QStringLiteral("habit %1 is archived").arg(params.habit->id());
         return std::nullopt;
@@ -150,7 +150,9 @@ std::optional<Navigation::Screen> Navigation::saveHabitScreen(const SaveHabitPar
                        {QStringLiteral("newHabitMotivation"), textOrNull(params.newHabitMotivation)},
                        {QStringLiteral("canPlanForFuture"), params.canPlanForFuture}}};
     }
-    const AppLocalizations& l10n = L10nBridge::current();
+    if (!m_l10n)
+        return placeholder(QString());
+    const AppLocalizations& l10n = m_l10n->current();
     return placeholder(params.habit ? l10n.editHabit() : l10n.newHabit());
 }
 
@@ -250,10 +252,9 @@ void Navigation::pushScreen(const QString& route, const Screen& screen, const QJ
 
 void Navigation::reportShown(const QString& route) {
     if (!m_observer) {
-        AppContext* context = AppContext::instance();
-        if (!context || !context->di())
+        if (!m_analytics)
             return;
-        m_observer = context->di()->analytics()->createNavigatorObserver();
+        m_observer = m_analytics->createNavigatorObserver();
     }
     m_observer(route);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entity/habit.h"
+#include "platform/services.h"
 
 #include <QJSValue>
 #include <QList>
@@ -11,7 +12,10 @@
 #include <QUrl>
 #include <QVariantMap>
 #include <functional>
+#include <memory>
 #include <optional>
+
+class L10nBridge;
 
 // The named screens and the back stack. It decides what a route opens; the window's StackView
 // follows its push and pop requests, and every screen shown is reported to analytics.
@@ -40,16 +44,20 @@ public:
         bool canPlanForFuture = false;
     };
 
-    static Navigation* instance();
+    // Placeholder titles come from `l10n`; every screen shown is reported to `analytics`.
+    Navigation(L10nBridge* l10n, std::shared_ptr<Analytics> analytics, QObject* parent = nullptr);
+    // The navigation of the engine's context.
     static Navigation* create(QQmlEngine* engine, QJSEngine*);
+    // Refused requests from QML throw their errors into this engine.
+    void setEngine(QJSEngine* engine) { m_engine = engine; }
 
     // Every name of the route table, "/" first; "/save_habit" is not among them.
     static QStringList routeNames();
     // The screen of a table route, a placeholder while its screen is not built; none for names
     // outside the table.
-    static std::optional<Screen> screenOf(const QString& route);
+    std::optional<Screen> screenOf(const QString& route) const;
     // The editor's screen for valid parameters, else the reason they are refused.
-    static std::optional<Screen> saveHabitScreen(const SaveHabitParams& params, QString* refusal);
+    std::optional<Screen> saveHabitScreen(const SaveHabitParams& params, QString* refusal) const;
     // {kind: "new", newHabitName, newHabitMotivation, canPlanForFuture} or {kind: "edit", habit}.
     static std::optional<SaveHabitParams> parseSaveHabitParams(const QJSValue& params,
                                                                QString* refusal);
@@ -83,11 +91,13 @@ private:
         QJSValue onResult;
     };
 
-    Navigation() = default;
+    bool ru() const;
     void pushScreen(const QString& route, const Screen& screen, const QJSValue& onResult);
     void reportShown(const QString& route);
     void throwError(const QString& message);
 
+    QPointer<L10nBridge> m_l10n;
+    std::shared_ptr<Analytics> m_analytics;
     QList<Entry> m_entries;
     std::function<void(const QString&)> m_observer;
     QPointer<QJSEngine> m_engine;

@@ -1,8 +1,12 @@
 #include "di.h"
 
+#include "news/newscallbacksimpl.h"
 #include "platform_stub/platformstub.h"
 #include "save_habit/savehabitcallbackimpl.h"
 #include "startup/testhooks.h"
+#include "statistic/statisticcallbacks.h"
+#include "stories/storiescallbacks.h"
+#include "stories/storiesrepo.h"
 
 #include <stdexcept>
 
@@ -21,6 +25,18 @@ void Di::init() {
 
 std::shared_ptr<SaveHabitCallbacks> Di::saveHabitCallbacks() const {
     return std::make_shared<SaveHabitCallbackImpl>(repo(), habitReminderIdProvider(), analytics());
+}
+
+std::shared_ptr<NewsCallbacks> Di::newsCallback() const {
+    return std::make_shared<NewsCallbacksImpl>(urlLauncher(), theState.get());
+}
+
+std::shared_ptr<StatisticCallbacks> Di::statisticCallbacks() const {
+    return std::make_shared<StatisticCallbacksImpl>();
+}
+
+std::shared_ptr<StoriesCallbacks> Di::storiesCallbacks() const {
+    return std::make_shared<StoriesCallbacksImpl>(env);
 }
 
 QString Di::getVersionFormatted() const {
@@ -61,4 +77,14 @@ std::shared_ptr<Platform> DiFactory::realPlatform(const Env& env,
 
 std::shared_ptr<Platform> DiFactory::stubPlatform(const Env& env) {
     return std::make_shared<PlatformStub>(env);
+}
+
+std::shared_ptr<StoriesRepo> DiFactory::storiesRepo() {
+    if (TestHooks::isUiTest)
+        return std::make_shared<StoriesRepoLocal>();
+#if !defined(Q_OS_ANDROID) && (defined(Q_OS_LINUX) || defined(Q_OS_WIN))
+    return std::make_shared<StoriesRepoLocal>();
+#else
+    throw std::runtime_error("Unsupported platform!");
+#endif
 }

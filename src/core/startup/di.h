@@ -13,7 +13,11 @@
 #include <functional>
 #include <memory>
 
+class NewsCallbacks;
 class SaveHabitCallbacks;
+class StatisticCallbacks;
+class StoriesCallbacks;
+class StoriesRepo;
 
 // The dependency container: created once at start-up, kept for the life of the process.
 // Getters build new thin objects on every call; their state lives in the store or the platform.
@@ -47,6 +51,10 @@ public:
 
     // The habit editor's id issuers and its "saveHabit" event.
     std::shared_ptr<SaveHabitCallbacks> saveHabitCallbacks() const;
+    // The news screen's feature questions, over the link opener and the state.
+    std::shared_ptr<NewsCallbacks> newsCallback() const;
+    std::shared_ptr<StatisticCallbacks> statisticCallbacks() const;
+    std::shared_ptr<StoriesCallbacks> storiesCallbacks() const;
 
     // "1.23.0 (68)"
     QString getVersionFormatted() const;
@@ -74,4 +82,7 @@ public:
     static std::shared_ptr<Platform> realPlatform(const Env& env,
                                                   std::shared_ptr<SystemUrlHandler> urlHandler);
     static std::shared_ptr<Platform> stubPlatform(const Env& env);
+    // The local repository in interface tests and on the desktop systems; throws "Unsupported
+    // platform!" elsewhere.
+    static std::shared_ptr<StoriesRepo> storiesRepo();
 };

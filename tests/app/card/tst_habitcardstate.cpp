@@ -13,8 +13,10 @@ using namespace CardFixtures;
 class TestHabitCardState : public QObject {
     Q_OBJECT
 
+    L10nBridge l10n{nullptr};
+
 private Q_SLOTS:
-    void initTestCase() { L10nBridge::instance()->setLocale(QStringLiteral("en")); }
+    void initTestCase() { l10n.setLocale(QStringLiteral("en")); }
     void init() { freezeClock(); }
     void cleanup() { releaseClock(); }
 
@@ -29,7 +31,7 @@ private Q_SLOTS:
     void progressLineCountsFromTheOldHabitToTheNew() {
         QFETCH(qreal, listAnimation);
         QFETCH(QString, text);
-        HabitCardState state;
+        HabitCardState state(&l10n);
         state.setHabit(QVariant::fromValue(habit({.startDaysAgo = 1, .progress = {1, 1}})));
         state.setPrevHabit(QVariant::fromValue(habit({.startDaysAgo = 1, .progress = {1}})));
         QVERIFY(state.progressMoves());
@@ -40,7 +42,7 @@ private Q_SLOTS:
     void maxShowsAfterAResetLoweredTheProgress() {
         const Habit before = habit({.startDaysAgo = 4, .progress = {1, 1, 0, 1}});
         const Habit after = before.reset();
-        HabitCardState state;
+        HabitCardState state(&l10n);
         state.setHabit(QVariant::fromValue(after));
         state.setPrevHabit(QVariant::fromValue(before));
         state.setListAnimation(0);
@@ -50,7 +52,7 @@ private Q_SLOTS:
     }
 
     void withoutAPreviousHabitNothingMoves() {
-        HabitCardState state;
+        HabitCardState state(&l10n);
         state.setHabit(QVariant::fromValue(habit({.progress = {1}, .archived = true})));
         QVERIFY(!state.hasPrev());
         QVERIFY(!state.progressMoves());
@@ -60,7 +62,7 @@ private Q_SLOTS:
     }
 
     void aNewDayMovesTodaysStep() {
-        HabitCardState state;
+        HabitCardState state(&l10n);
         state.setHabit(QVariant::fromValue(habit({.startDaysAgo = 6, .stepsCount = 8})));
         QCOMPARE(state.currentRow(), 0);
         QSignalSpy facts(&state, &HabitCardState::factsChanged);
@@ -79,7 +81,7 @@ private Q_SLOTS:
     }
 
     void onlyTheClickedCellReacts() {
-        HabitCardState card;
+        HabitCardState card(&l10n);
         const Habit before = habit({.startDaysAgo = 2, .progress = {1}});
         card.setHabit(QVariant::fromValue(before));
         StepCellState first;
@@ -114,14 +116,14 @@ private Q_SLOTS:
     }
 
     void languageChangeRewritesTheTexts() {
-        HabitCardState state;
+        HabitCardState state(&l10n);
         state.setHabit(QVariant::fromValue(habit({.startDaysAgo = 10})));
         QCOMPARE(state.formedText(), QStringLiteral("Habit formed"));
-        L10nBridge::instance()->setLocale(QStringLiteral("ru"));
+        l10n.setLocale(QStringLiteral("ru"));
         QCOMPARE(state.formedText(), QStringLiteral("Привычка сформирована"));
         QCOMPARE(state.startDateText(), QStringLiteral("Дата начала: 5 марта 2023"));
         QCOMPARE(state.progressText(), QStringLiteral("Открыто <b>0.0 %</b>"));
-        L10nBridge::instance()->setLocale(QStringLiteral("en"));
+        l10n.setLocale(QStringLiteral("en"));
         QCOMPARE(state.periodText(), QStringLiteral("Once in a day"));
     }
 };

@@ -8,6 +8,7 @@
 #include "shell/l10nbridge.h"
 #include "startup/di.h"
 #include "startup/testhooks.h"
+#include "stories/storiesrepo.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -38,6 +39,7 @@ class TestDatePicker : public QObject {
     Q_OBJECT
 
 private:
+    std::unique_ptr<AppContext> m_context;
     QQmlEngine* m_engine = nullptr;
     std::unique_ptr<QQuickWindow> m_window;
 
@@ -97,12 +99,14 @@ private Q_SLOTS:
         RecordingLogger::install();
         // The editor's screen takes its id issuers from the running program: the stub one.
         TestHooks::isUiTest = true;
-        AppContext::install(DiFactory::theDefault());
+        m_context = std::make_unique<AppContext>(
+            AppContext::Shared::from(DiFactory::theDefault(), DiFactory::storiesRepo()));
         TestHooks::dateTimeNow = [] { return QDateTime(today, QTime(12, 0)); };
-        L10nBridge::instance()->setLocale(u"en"_s);
+        m_context->l10n()->setLocale(u"en"_s);
         QQuickStyle::setStyle(u"Material"_s);
         m_engine = new QQmlEngine(this);
         m_engine->addImportPath(u"qrc:/"_s);
+        m_context->attachTo(m_engine);
         installDatePicker(m_engine);
     }
 
@@ -115,7 +119,7 @@ private Q_SLOTS:
 
     void cleanup() {
         m_window.reset();
-        L10nBridge::instance()->setLocale(u"en"_s);
+        m_context->l10n()->setLocale(u"en"_s);
     }
 
     void selectable_data() {
@@ -134,7 +138,7 @@ private Q_SLOTS:
         QFETCH(QDate, date);
         QFETCH(bool, selectable);
         DatePicker picker;
-        picker.setup(first, today.addDays(1), last, &notOnWednesday);
+        picker.setup(first, today.addDays(1), last, &notOnWednesday, u"en"_s);
         QCOMPARE(picker.isSelectableDate(date), selectable);
         picker.select(date.year(), date.month(), date.day());
         QCOMPARE(picker.selected(), selectable ? date : today.addDays(1));
@@ -143,7 +147,7 @@ private Q_SLOTS:
     // The months shown stop at the months of the first and the last date.
     void monthNavigationStopsAtBounds() {
         DatePicker picker;
-        picker.setup(first, today, last, {});
+        picker.setup(first, today, last, {}, u"en"_s);
         QCOMPARE(picker.month(), 3);
         picker.showPreviousMonth();
         QCOMPARE(picker.month(), 2);
@@ -170,7 +174,7 @@ private Q_SLOTS:
         QFETCH(bool, accept);
         QFETCH(bool, picked);
         DatePicker picker;
-        picker.setup(first, today, last, {});
+        picker.setup(first, today, last, {}, u"en"_s);
         picker.select(2023, 4, 2);
         QSignalSpy done(&picker, &DatePicker::done);
         if (accept)
@@ -186,7 +190,7 @@ private Q_SLOTS:
     // A start the predicate refuses cannot be confirmed as it is.
     void refusedInitialDayCannotBeAccepted() {
         DatePicker picker;
-        picker.setup(first, today, last, &notOnWednesday);
+        picker.setup(first, today, last, &notOnWednesday, u"en"_s);
         QVERIFY(!picker.canAccept());
         QSignalSpy done(&picker, &DatePicker::done);
         picker.accept();
@@ -206,9 +210,8 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(QString, month);
         QFETCH(QString, day);
-        L10nBridge::instance()->setLocale(language);
         DatePicker picker;
-        picker.setup(first, today, last, {});
+        picker.setup(first, today, last, {}, language);
         QCOMPARE(picker.monthTitle(), month);
         QCOMPARE(picker.selectedDayText(), day);
         QCOMPARE(picker.selectedYearText(), u"2023"_s);
@@ -271,7 +274,7 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(QDate, firstOfRow);
         QFETCH(QString, month);
-        L10nBridge::instance()->setLocale(language);
+        m_context->l10n()->setLocale(language);
         std::optional<std::optional<QDate>> answer;
         ask(&answer);
         QCOMPARE(named(u"date_picker_month"_s)->property("text").toString(), month);
@@ -286,7 +289,7 @@ private Q_SLOTS:
     // Today is marked whatever the initial day.
     void todayIsMarked() {
         DatePicker picker;
-        picker.setup(first, QDate(2023, 4, 2), last, {});
+        picker.setup(first, QDate(2023, 4, 2), last, {}, u"en"_s);
         QCOMPARE(picker.todayDayInt(), 20230315);
         QCOMPARE(picker.selectedDayInt(), 20230402);
         QCOMPARE(picker.month(), 4);

@@ -73,11 +73,13 @@ class TestSaveHabitForm : public QObject {
 private:
     std::shared_ptr<StorageMap> m_storage;
     std::shared_ptr<AnalyticsRecorder> m_analytics;
+    L10nBridge m_l10n{nullptr};
 
     std::unique_ptr<SaveHabitForm> makeForm(const std::optional<Habit>& habit,
                                             const QVariant& newName = {},
                                             bool canPlanForFuture = true) {
         auto form = std::make_unique<SaveHabitForm>();
+        form->setL10n(&m_l10n);
         form->setCallbacks(std::make_shared<SaveHabitCallbackImpl>(
             std::make_shared<Repo>(m_storage), std::make_shared<HabitReminderIdProvider>(m_storage),
             m_analytics));
@@ -120,7 +122,7 @@ private:
 private Q_SLOTS:
     void initTestCase() {
         RecordingLogger::install();
-        L10nBridge::instance()->setLocale(u"en"_s);
+        m_l10n.setLocale(u"en"_s);
         TestHooks::dateTimeNow = [] { return QDateTime(today, QTime(12, 0)); };
     }
 
@@ -443,11 +445,11 @@ private Q_SLOTS:
     void textsFollowLanguage() {
         auto form = makeForm(std::nullopt);
         QSignalSpy changed(form.get(), &SaveHabitForm::changed);
-        L10nBridge::instance()->setLocale(u"ru"_s);
+        m_l10n.setLocale(u"ru"_s);
         const QString title = form->title();
         const QStringList days = form->dayOfWeekTitles();
         const QString kind = form->periodTitles().value(SaveHabitForm::SeveralInDays);
-        L10nBridge::instance()->setLocale(u"en"_s);
+        m_l10n.setLocale(u"en"_s);
         QVERIFY(!changed.isEmpty());
         QCOMPARE(title, u"Новая привычка"_s);
         QCOMPARE(days.constFirst(), u"Понедельник"_s);
@@ -498,6 +500,7 @@ private Q_SLOTS:
 
     void newHabitArguments() {
         auto form = std::make_unique<SaveHabitForm>();
+        form->setL10n(&m_l10n);
         form->setCallbacks(std::make_shared<SaveHabitCallbackImpl>(
             std::make_shared<Repo>(m_storage), std::make_shared<HabitReminderIdProvider>(m_storage),
             m_analytics));

@@ -1,0 +1,1 @@
+target_sources(topwork_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/statisticcallbacks.h)
