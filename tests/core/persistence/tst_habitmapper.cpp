@@ -137,6 +137,15 @@ private slots:
         QTest::newRow("sunday at midnight")
             << u"{\"type\":3,\"id\":9000000000,\"dow\":7,\"minuteInDay\":0}"_s
             << HabitReminder(HabitReminderAtDayOfWeek(9000000000LL, 7, Time(0, 0)));
+        // Values out of range are kept as stored; whoever uses the reminder skips it.
+        QTest::newRow("weekday of the smallest int, minute past the day")
+            << u"{\"type\":3,\"id\":4,\"dow\":-2147483648,\"minuteInDay\":2147483647}"_s
+            << HabitReminder(
+                   HabitReminderAtDayOfWeek(4, -2147483647 - 1, Time::fromMinuteInDay(2147483647)));
+        QTest::newRow("huge day, negative minute")
+            << u"{\"type\":2,\"id\":5,\"day\":2147483647,\"minuteInDay\":-2147483648}"_s
+            << HabitReminder(HabitReminderAtDayOfPeriod(5, 2147483647,
+                                                        Time::fromMinuteInDay(-2147483647 - 1)));
     }
     void reminderRoundTrip() {
         QFETCH(QString, text);
