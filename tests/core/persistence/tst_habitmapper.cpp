@@ -5,6 +5,7 @@
 #include "modelprinting.h"
 #include "persistencefixtures.h"
 #include "recordinglogger.h"
+#include "startup/testhooks.h"
 
 #include <QtTest>
 
@@ -94,6 +95,31 @@ private slots:
         QCOMPARE(habit.reminders().size(), 1);
         QCOMPARE(habit.reminders().at(0).id(), 7);
         QCOMPARE(HabitMapper::toJsonString({habit}), u"["_s + validHabitText + u"]"_s);
+    }
+
+    // An impossible start is kept as stored; the habit's steps still work from the date it
+    // stands for, and a reset moves the start to a real date.
+    void impossibleStartIsKept_data() {
+        QTest::addColumn<int>("start");
+        QTest::newRow("month 13, day 45") << 2023'13'45;
+        QTest::newRow("year 0") << 5'01;
+        QTest::newRow("zero") << 0;
+        QTest::newRow("smallest") << -2147483647 - 1;
+        QTest::newRow("largest") << 2147483647;
+    }
+    void impossibleStartIsKept() {
+        QFETCH(int, start);
+        TestHooks::dateTimeNow = [] { return QDateTime(QDate(2023, 3, 15), QTime(9, 0)); };
+        Json json = parse(validHabitText);
+        json["start"] = start;
+        json["progress"] = Json::array({2, 2, 2});
+        const Habit habit = HabitMapper::fromJson(json);
+        QCOMPARE(HabitMapper::toJson(habit), json);
+        const int today = habit.todayStep();
+        QCOMPARE(habit.stepStart(today).toQDate().daysTo(QDate(2023, 3, 15)), 0);
+        if (habit.canReset())
+            QCOMPARE(habit.reset().start(), GDate(2023, 3, 15));
+        TestHooks::dateTimeNow = &TestHooks::systemNow;
     }
 
     void finishIsKept() {
