@@ -1,5 +1,7 @@
 #include "notificationsfacade.h"
 
+#include "startup/logutil.h"
+
 #include <QList>
 
 void NotificationsFacade::updateNotification(const Habit& habit,
@@ -20,6 +22,16 @@ void NotificationsFacade::updateNotification(const Habit& habit,
     }
     QList<qint64> setIds;
     for (const HabitReminder& reminder : habit.reminders()) {
+        // A damaged reminder is left unscheduled rather than handed on with a day the service
+        // would compute wrongly or overflow on; not being noted, a schedule prevHabit had under
+        // its id is cancelled below.
+        if (!reminder.isInRange(habit.period())) {
+            LogUtil::d(QStringLiteral("NotificationsFacade: reminder %1 of habit %2 is out of "
+                                      "range and is not scheduled")
+                           .arg(reminder.id())
+                           .arg(habit.id()));
+            continue;
+        }
         setIds.append(reminder.id());
         m_channel->setNotification(_makeNotificationItem(habit, reminder));
     }
@@ -47,6 +59,8 @@ NotificationItem NotificationsFacade::makeNotificationItem(const GDate& date, qi
                                                            const QString& name,
                                                            const HabitPeriod& period,
                                                            const HabitReminder& reminder) {
+    if (!reminder.isInRange(period))
+        throw NotificationScheduleError("reminder out of range");
     NotificationItem item;
     item.id = reminder.id();
     item.habitId = habitId;

@@ -34,7 +34,7 @@ public:
 
     // The schedule of one reminder of a habit whose cycle begins on `date`. Throws
     // NotificationScheduleError for a day-of-period reminder on a weekdays period, whose
-    // periods have no fixed length.
+    // periods have no fixed length, and for a reminder out of range (HabitReminder::isInRange).
     static NotificationItem makeNotificationItem(const GDate& date, qint64 habitId,
                                                  const QString& name, const HabitPeriod& period,
                                                  const HabitReminder& reminder);

@@ -28,22 +28,6 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-// Parses a store text; none when it is not a JSON object in valid UTF-8 within the nesting
-// limit.
-std::optional<json> parseObject(const QByteArray& bytes, QString* error) {
-    try {
-        json parsed = JsonRead::parse(bytes);
-        if (!parsed.is_object()) {
-            *error = QStringLiteral("not a JSON object");
-            return std::nullopt;
-        }
-        return parsed;
-    } catch (const StoredFormatError& e) {
-        *error = QString::fromUtf8(e.what());
-        return std::nullopt;
-    }
-}
-
 enum class ReadResult { Ok, Missing, Failed };
 
 ReadResult readFile(const QString& path, QByteArray* bytes, QString* error) {
@@ -62,7 +46,9 @@ ReadResult readFile(const QString& path, QByteArray* bytes, QString* error) {
     return ReadResult::Ok;
 }
 
-QString tempPathOf(const QString& path) { return path + QStringLiteral(".tmp"); }
+QString tempPathOf(const QString& path) {
+    return path + QStringLiteral(".tmp");
+}
 
 // The file a path stands for once symbolic links are followed. A store kept in a synced folder
 // through a link must stay a link: the new text replaces the link's target, not the link.
@@ -228,6 +214,20 @@ int PersistentStore::rewriteCount() const {
     return m_openRewrites + (m_writer ? m_writer->completed() : 0);
 }
 
+std::optional<json> PersistentStore::parseText(const QByteArray& bytes, QString* error) {
+    try {
+        json parsed = JsonRead::parse(bytes);
+        if (!parsed.is_object()) {
+            *error = QStringLiteral("not a JSON object");
+            return std::nullopt;
+        }
+        return parsed;
+    } catch (const StoredFormatError& e) {
+        *error = QString::fromUtf8(e.what());
+        return std::nullopt;
+    }
+}
+
 std::shared_ptr<PersistentStore> PersistentStore::open(const QString& directory,
                                                        const QString& storeName) {
     if (!QDir().mkpath(directory))
@@ -253,7 +253,7 @@ std::shared_ptr<PersistentStore> PersistentStore::open(const QString& directory,
     const bool mainHasText = mainRead == ReadResult::Ok && !mainBytes.trimmed().isEmpty();
     QString mainError;
     if (mainHasText) {
-        if (std::optional<json> parsed = parseObject(mainBytes, &mainError)) {
+        if (std::optional<json> parsed = parseText(mainBytes, &mainError)) {
             store->m_map = std::move(*parsed);
             return store;
         }
@@ -268,15 +268,15 @@ std::shared_ptr<PersistentStore> PersistentStore::open(const QString& directory,
     const ReadResult backupRead = readFile(store->m_backupPath, &backupBytes, &backupError);
     bool backupDamaged = false;
     if (backupRead == ReadResult::Ok && !backupBytes.trimmed().isEmpty()) {
-        if (auto backup = parseObject(backupBytes.trimmed(), &backupError)) {
+        if (auto backup = parseText(backupBytes.trimmed(), &backupError)) {
             store->m_map = std::move(*backup);
             if (mainHasText)
                 qWarning().noquote() << "The store was recovered from its backup with"
                                      << store->m_map.size() << "keys";
         } else {
             backupDamaged = true;
-            qWarning().noquote() << "The store backup" << store->m_backupPath
-                                 << "is damaged too (" << backupError << "); starting empty";
+            qWarning().noquote() << "The store backup" << store->m_backupPath << "is damaged too ("
+                                 << backupError << "); starting empty";
         }
     }
 
@@ -300,10 +300,9 @@ std::shared_ptr<PersistentStore> PersistentStore::open(const QString& directory,
 
     QString writeError;
     if (!writeBoth(store->m_mainPath, store->m_backupPath, store->serialized(), &writeError))
-        throw StorageError(
-            QStringLiteral("Unable to write the store file %1: %2")
-                .arg(store->m_mainPath, writeError)
-                .toStdString());
+        throw StorageError(QStringLiteral("Unable to write the store file %1: %2")
+                               .arg(store->m_mainPath, writeError)
+                               .toStdString());
     ++store->m_openRewrites;
     return store;
 }
@@ -326,7 +325,9 @@ void PersistentStore::remove(const QString& key) {
         scheduleRewrite();
 }
 
-QString PersistentStore::folder() const { return QFileInfo(m_mainPath).absolutePath(); }
+QString PersistentStore::folder() const {
+    return QFileInfo(m_mainPath).absolutePath();
+}
 
 QStringList PersistentStore::keys() const {
     QStringList result;
@@ -387,8 +388,8 @@ std::optional<QString> StorageProviderPrefs::documentsFolder() {
     process.start(QStringLiteral("xdg-user-dir"), {QStringLiteral("DOCUMENTS")});
     if (process.waitForStarted(3000) && process.waitForFinished(5000) &&
         process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0) {
-        const QString firstLine =
-            QString::fromLocal8Bit(process.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0);
+        const QString firstLine = QString::fromLocal8Bit(process.readAllStandardOutput())
+                                      .section(QLatin1Char('\n'), 0, 0);
         if (!firstLine.trimmed().isEmpty())
             return firstLine.trimmed();
     }

@@ -17,7 +17,11 @@ class PersistentStore final : public QObject {
 public:
     // Opens or creates the store files in `directory`, recovering from the backup when the main
     // file is damaged. Throws StorageError when the folder or the files cannot be used.
-    static std::shared_ptr<PersistentStore> open(const QString& directory, const QString& storeName);
+    static std::shared_ptr<PersistentStore> open(const QString& directory,
+                                                 const QString& storeName);
+    // The map a store file's text holds; none, with the reason in `error`, when the text is not
+    // a JSON object in valid UTF-8 within the nesting limit. Reads no file.
+    static std::optional<nlohmann::ordered_json> parseText(const QByteArray& bytes, QString* error);
     ~PersistentStore() override;
 
     std::optional<StorageValue> get(const QString& key) const;
@@ -60,7 +64,8 @@ private:
 // The Storage over the persistent store.
 class StoragePrefs final : public Storage {
 public:
-    explicit StoragePrefs(std::shared_ptr<PersistentStore> store) : m_store(std::move(store)) {}
+    explicit StoragePrefs(std::shared_ptr<PersistentStore> store)
+        : m_store(std::move(store)) {}
 
     std::optional<StorageValue> get(const QString& key) const override { return m_store->get(key); }
     void remove(const QString& key) override { m_store->remove(key); }

@@ -38,6 +38,10 @@ QDate GDate::toQDate() const {
     const int monthIndex = m_month - 1;
     const QDate firstOfMonth(m_year + static_cast<int>(floorDiv(monthIndex, 12)),
                              floorMod(monthIndex, 12) + 1, 1);
+    // The calendar has no year 0, which a damaged day integer such as 500 decodes to. An invalid
+    // date would make every difference overflow; the epoch day stands in for it instead.
+    if (!firstOfMonth.isValid())
+        return QDate(1970, 1, 1);
     return firstOfMonth.addDays(m_day - 1);
 }
 

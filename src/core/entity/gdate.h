@@ -36,7 +36,9 @@ public:
     // Year, month and day of the moment read in the moment's own zone.
     static GDate fromDateTime(const QDateTime& dateTime);
     static GDate fromQDate(const QDate& date);
-    // Decodes year * 10000 + month * 100 + day.
+    // Decodes year * 10000 + month * 100 + day. Any int is accepted and its fields are kept, so
+    // that toDayInt gives the value back; an impossible date rolls over like other overflowing
+    // fields, and one in the calendar's missing year 0 counts as 1 January 1970.
     static GDate fromDayInt(int value);
     // The first day of the month encoded as year * 12 + month.
     static GDate fromMonthNumber(int monthNumber);

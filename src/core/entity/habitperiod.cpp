@@ -116,6 +116,9 @@ QString HabitPeriod::formattedText(const AppLocalizations& l10n) const {
         },
         [&](const HabitPeriodDaysOfWeek& p) -> QString {
             const QList<int>& dows = p.weekdays();
+            // Without a weekday the habit has one step that never ends, as without a period.
+            if (dows.isEmpty())
+                return l10n.periodNothing();
             if (dows == QList<int>{1, 2, 3, 4, 5})
                 return l10n.everyWeekOn() + l10n.workingDays();
             if (dows == QList<int>{6, 7})

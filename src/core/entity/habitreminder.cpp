@@ -1,5 +1,7 @@
 #include "habitreminder.h"
 
+#include "habitperiod.h"
+
 #include <QDebug>
 
 QString HabitReminderDaily::toString() const {
@@ -24,6 +26,25 @@ qint64 HabitReminder::id() const {
 
 Time HabitReminder::time() const {
     return std::visit([](const auto& reminder) { return reminder.time(); }, m_value);
+}
+
+bool HabitReminder::isInRange(const HabitPeriod& period) const {
+    const Time t = time();
+    if (t.hour() < 0 || t.hour() > 23 || t.minute() < 0 || t.minute() > 59)
+        return false;
+    return map([](const HabitReminderDaily&) { return true; },
+               [&](const HabitReminderAtDayOfPeriod& r) {
+                   if (period.is<HabitPeriodDaysOfWeek>())
+                       return true;
+                   // The longest month has 31 days.
+                   const int length =
+                       period.map([](const HabitPeriodSeveralInDays& p) { return p.days(); },
+                                  [](const HabitPeriodDaysOfWeek&) { return 0; },
+                                  [](const HabitPeriodMonths&) { return 31; },
+                                  [](const HabitPeriodNothing&) { return 1; });
+                   return r.day() >= 0 && r.day() < length;
+               },
+               [](const HabitReminderAtDayOfWeek& r) { return r.dow() >= 1 && r.dow() <= 7; });
 }
 
 QString HabitReminder::toString() const {

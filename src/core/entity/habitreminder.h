@@ -2,6 +2,8 @@
 
 #include "gdate.h"
 
+class HabitPeriod;
+
 #include <QMetaType>
 #include <QString>
 #include <stdexcept>
@@ -112,6 +114,13 @@ public:
 
     qint64 id() const;
     Time time() const;
+
+    // Whether the time is a time of day (0:00 to 23:59), a weekday lies in 1..7 and a day offset
+    // lies inside one period of `period` (0 to days - 1; 0 to 30 in a month; only 0 without a
+    // period). A reminder read from disk keeps its values as stored; one that fails this is
+    // skipped wherever it would be used. A day offset on weekdays is a mismatch of kinds, not of
+    // range, and passes here.
+    bool isInRange(const HabitPeriod& period) const;
 
     QString toString() const;
     friend bool operator==(const HabitReminder&, const HabitReminder&) = default;

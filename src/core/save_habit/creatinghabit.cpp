@@ -202,8 +202,16 @@ QList<HabitReminder> CreatingHabit::remindersToShow() const {
         return m_reminders;
     QList<HabitReminder> result;
     result.reserve(m_reminders.size());
-    for (const HabitReminder& reminder : m_reminders)
-        result.append(fitReminder(reminder, *p));
+    for (const HabitReminder& reminder : m_reminders) {
+        const HabitReminder fitted = fitReminder(reminder, *p);
+        // A damaged stored reminder is not shown, so saving the form leaves it out.
+        if (!fitted.isInRange(*p)) {
+            LogUtil::d(QStringLiteral("CreatingHabit: reminder %1 is out of range and is dropped")
+                           .arg(reminder.id()));
+            continue;
+        }
+        result.append(fitted);
+    }
     return result;
 }
 

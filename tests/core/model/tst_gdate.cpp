@@ -285,6 +285,33 @@ private slots:
         QCOMPARE(GDate(2023, 13, 1).toDateTime().date(), QDate(2024, 1, 1));
     }
 
+    // A damaged store may hold any int as a day integer: it round-trips, and every
+    // computation on it gives a real date within reach of today.
+    void impossibleDayInts_data() {
+        QTest::addColumn<int>("dayInt");
+        QTest::addColumn<QDate>("asDate");
+        QTest::newRow("month 13, day 45") << 2023'13'45 << QDate(2024, 2, 14);
+        QTest::newRow("zero") << 0 << QDate(-1, 11, 30);
+        QTest::newRow("year 0") << 5'01 << QDate(1970, 1, 1);
+        QTest::newRow("year 0, month 99") << 99'99 << QDate(8, 6, 7);
+        QTest::newRow("negative") << -2023'13'45 << QDate(-2025, 9, 16);
+        QTest::newRow("largest") << 2147483647 << QDate(214751, 1, 16);
+        QTest::newRow("smallest") << -2147483647 - 1 << QDate(-214752, 10, 13);
+    }
+    void impossibleDayInts() {
+        QFETCH(int, dayInt);
+        QFETCH(QDate, asDate);
+        const GDate date = GDate::fromDayInt(dayInt);
+        QCOMPARE(date.toDayInt(), dayInt);
+        QCOMPARE(date.toQDate(), asDate);
+        QVERIFY(date.dayOfWeek() >= 1 && date.dayOfWeek() <= 7);
+        QCOMPARE(date.weekStart().dayOfWeek(), 1);
+        const GDate today(2023, 3, 15);
+        QCOMPARE(qint64(today.differenceInDays(date)), asDate.daysTo(QDate(2023, 3, 15)));
+        QCOMPARE(date.addDays(today.differenceInDays(date)), today);
+        QVERIFY(!date.toPrettyFormattedString(AppLocalizations::en()).isEmpty());
+    }
+
     void gadgetProperties() {
         const GDate date(2023, 3, 5);
         const QMetaObject& meta = GDate::staticMetaObject;

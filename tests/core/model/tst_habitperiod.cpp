@@ -281,7 +281,7 @@ private slots:
         setClock(start.addDays(5));
         QCOMPARE(none.todayStep(start, 0), 0);
         QCOMPARE(none.stepStart(start, 4), start);
-        QCOMPARE(none.formattedText(AppLocalizations::en()), u"Every week on "_s);
+        QCOMPARE(none.formattedText(AppLocalizations::en()), u"Without period"_s);
     }
 
     void daysOfWeekAreSortedAndUnique() {
@@ -396,6 +396,10 @@ private slots:
         QTest::newRow("working days and day zero")
             << HabitPeriod(HabitPeriodDaysOfWeek({0, 1, 2, 3, 4, 5, 8}))
             << u"Every week on working days"_s << u"Каждую неделю по будням"_s;
+        // With no weekday at all the habit has one endless step, as without a period.
+        QTest::newRow("no weekday at all")
+            << HabitPeriod(HabitPeriodDaysOfWeek({0, 8, -2147483647 - 1})) << u"Without period"_s
+            << u"Без периода"_s;
         QTest::newRow("monthly") << monthly << u"Once in a month"_s << u"Раз в месяц"_s;
         QTest::newRow("nothing") << HabitPeriod(HabitPeriodNothing()) << u"Without period"_s
                                  << u"Без периода"_s;

@@ -2,6 +2,7 @@
 
 #include "domain/habitreminderidprovider.h"
 #include "domain/storage.h"
+#include "entity/habitperiod.h"
 #include "entity/habitreminder.h"
 
 #include <QSet>
@@ -89,6 +90,60 @@ private slots:
         QTEST(reminder.id(), "id");
         QTEST(reminder.time().minuteInDay(), "minuteInDay");
         QTEST(reminder.toString(), "debug");
+    }
+
+    void range_data() {
+        QTest::addColumn<HabitReminder>("reminder");
+        QTest::addColumn<HabitPeriod>("period");
+        QTest::addColumn<bool>("inRange");
+        const HabitPeriod sixDays = HabitPeriodSeveralInDays(6, 1);
+        const HabitPeriod month = HabitPeriodMonths(1);
+        const HabitPeriod nothing = HabitPeriodNothing();
+        const HabitPeriod weekdays = HabitPeriodDaysOfWeek({1, 3});
+        const int smallest = -2147483647 - 1;
+        QTest::newRow("daily 23:59")
+            << HabitReminder(HabitReminderDaily(1, Time(23, 59))) << sixDays << true;
+        QTest::newRow("daily at minute 1440")
+            << HabitReminder(HabitReminderDaily(1, Time::fromMinuteInDay(1440))) << sixDays
+            << false;
+        QTest::newRow("daily at minute -1")
+            << HabitReminder(HabitReminderDaily(1, Time::fromMinuteInDay(-1))) << sixDays << false;
+        QTest::newRow("last day of six")
+            << HabitReminder(HabitReminderAtDayOfPeriod(1, 5, {})) << sixDays << true;
+        QTest::newRow("day six of six")
+            << HabitReminder(HabitReminderAtDayOfPeriod(1, 6, {})) << sixDays << false;
+        QTest::newRow("day -1") << HabitReminder(HabitReminderAtDayOfPeriod(1, -1, {})) << month
+                                << false;
+        QTest::newRow("day 30 of a month")
+            << HabitReminder(HabitReminderAtDayOfPeriod(1, 30, {})) << month << true;
+        QTest::newRow("day 31 of a month")
+            << HabitReminder(HabitReminderAtDayOfPeriod(1, 31, {})) << month << false;
+        QTest::newRow("largest day")
+            << HabitReminder(HabitReminderAtDayOfPeriod(1, 2147483647, {})) << month << false;
+        QTest::newRow("day 0 without a period")
+            << HabitReminder(HabitReminderAtDayOfPeriod(1, 0, {})) << nothing << true;
+        QTest::newRow("day 1 without a period")
+            << HabitReminder(HabitReminderAtDayOfPeriod(1, 1, {})) << nothing << false;
+        // A mismatch of kinds, not of range: scheduling refuses it on its own terms.
+        QTest::newRow("day of period on weekdays")
+            << HabitReminder(HabitReminderAtDayOfPeriod(1, 1, {})) << weekdays << true;
+        QTest::newRow("Sunday") << HabitReminder(HabitReminderAtDayOfWeek(1, 7, {})) << weekdays
+                                << true;
+        QTest::newRow("weekday 0")
+            << HabitReminder(HabitReminderAtDayOfWeek(1, 0, {})) << weekdays << false;
+        QTest::newRow("weekday 8")
+            << HabitReminder(HabitReminderAtDayOfWeek(1, 8, {})) << nothing << false;
+        QTest::newRow("weekday of the smallest int")
+            << HabitReminder(HabitReminderAtDayOfWeek(1, smallest, {})) << weekdays << false;
+        QTest::newRow("Monday at a time of the smallest int")
+            << HabitReminder(HabitReminderAtDayOfWeek(1, 1, Time::fromMinuteInDay(smallest)))
+            << weekdays << false;
+    }
+    void range() {
+        QFETCH(HabitReminder, reminder);
+        QFETCH(HabitPeriod, period);
+        QFETCH(bool, inRange);
+        QCOMPARE(reminder.isInRange(period), inRange);
     }
 
     void idsStartAtOneOnAFreshStore() {

@@ -5,6 +5,7 @@
 #include "modelprinting.h"
 #include "persistencefixtures.h"
 #include "recordinglogger.h"
+#include "startup/testhooks.h"
 
 #include <QtTest>
 
@@ -96,6 +97,31 @@ private slots:
         QCOMPARE(HabitMapper::toJsonString({habit}), u"["_s + validHabitText + u"]"_s);
     }
 
+    // An impossible start is kept as stored; the habit's steps still work from the date it
+    // stands for, and a reset moves the start to a real date.
+    void impossibleStartIsKept_data() {
+        QTest::addColumn<int>("start");
+        QTest::newRow("month 13, day 45") << 2023'13'45;
+        QTest::newRow("year 0") << 5'01;
+        QTest::newRow("zero") << 0;
+        QTest::newRow("smallest") << -2147483647 - 1;
+        QTest::newRow("largest") << 2147483647;
+    }
+    void impossibleStartIsKept() {
+        QFETCH(int, start);
+        TestHooks::dateTimeNow = [] { return QDateTime(QDate(2023, 3, 15), QTime(9, 0)); };
+        Json json = parse(validHabitText);
+        json["start"] = start;
+        json["progress"] = Json::array({2, 2, 2});
+        const Habit habit = HabitMapper::fromJson(json);
+        QCOMPARE(HabitMapper::toJson(habit), json);
+        const int today = habit.todayStep();
+        QCOMPARE(habit.stepStart(today).toQDate().daysTo(QDate(2023, 3, 15)), 0);
+        if (habit.canReset())
+            QCOMPARE(habit.reset().start(), GDate(2023, 3, 15));
+        TestHooks::dateTimeNow = &TestHooks::systemNow;
+    }
+
     void finishIsKept() {
         Json json = parse(validHabitText);
         json["finish"] = 20230404;
@@ -137,6 +163,15 @@ private slots:
         QTest::newRow("sunday at midnight")
             << u"{\"type\":3,\"id\":9000000000,\"dow\":7,\"minuteInDay\":0}"_s
             << HabitReminder(HabitReminderAtDayOfWeek(9000000000LL, 7, Time(0, 0)));
+        // Values out of range are kept as stored; whoever uses the reminder skips it.
+        QTest::newRow("weekday of the smallest int, minute past the day")
+            << u"{\"type\":3,\"id\":4,\"dow\":-2147483648,\"minuteInDay\":2147483647}"_s
+            << HabitReminder(
+                   HabitReminderAtDayOfWeek(4, -2147483647 - 1, Time::fromMinuteInDay(2147483647)));
+        QTest::newRow("huge day, negative minute")
+            << u"{\"type\":2,\"id\":5,\"day\":2147483647,\"minuteInDay\":-2147483648}"_s
+            << HabitReminder(HabitReminderAtDayOfPeriod(5, 2147483647,
+                                                        Time::fromMinuteInDay(-2147483647 - 1)));
     }
     void reminderRoundTrip() {
         QFETCH(QString, text);

@@ -362,6 +362,29 @@ private slots:
         QCOMPARE(form.reminders(), form.initialHabit()->reminders());
     }
 
+    // A damaged store may hold reminders out of range: the editor does not show them, logs
+    // each, and a save leaves them out; the good ones keep their place and id. A weekday
+    // reminder on a monthly habit becomes daily whatever its weekday, as any other.
+    void outOfRangeRemindersAreNotShown() {
+        const HabitPeriod month = HabitPeriodMonths(1);
+        const HabitReminder good = HabitReminderAtDayOfPeriod(5, 30, Time(8, 0));
+        const HabitReminder nowDaily = HabitReminderDaily(4, Time(8, 0));
+        const Habit habit =
+            storedHabit(month, {HabitReminderAtDayOfPeriod(1, 31, Time(8, 0)),
+                                HabitReminderAtDayOfPeriod(2, -1, Time(8, 0)), good,
+                                HabitReminderDaily(3, Time::fromMinuteInDay(1440)),
+                                HabitReminderAtDayOfWeek(4, -2147483647 - 1, Time(8, 0))});
+        CreatingHabit form = editForm(habit);
+        const QList<HabitReminder> shown{good, nowDaily};
+        QCOMPARE(form.remindersToShow(), shown);
+        QCOMPARE(form.remindersToShow().at(0).id(), qint64(5));
+        QCOMPARE(form.getResultingHabit()->reminders(), shown);
+        QVERIFY(
+            m_log->lines.contains(u"CreatingHabit: reminder 1 is out of range and is dropped"_s));
+        QVERIFY(
+            m_log->lines.contains(u"CreatingHabit: reminder 3 is out of range and is dropped"_s));
+    }
+
     // A weekdays habit whose stored start is not a due weekday, as sample habits and older data
     // have: its first step already begins on the due day before the start.
     void offDayStartOfAStoredWeekdaysHabit() {

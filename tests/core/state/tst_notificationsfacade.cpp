@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Keeps every channel call, in order, as "set <id>" / "cancel <id>".
@@ -135,6 +137,47 @@ private Q_SLOTS:
         const NotificationItem item = NotificationsFacade::_makeNotificationItem(habit, reminder);
         QCOMPARE(item, (NotificationItem{7, 42, QStringLiteral("Read"), expected[0], expected[1],
                                          expected[2], expected[3]}));
+    }
+
+    // Out-of-range reminders a damaged store may hold are skipped, with a log line; the
+    // reminders after them are still scheduled, and a schedule under a skipped id is withdrawn.
+    void outOfRangeRemindersAreSkipped() {
+        const int smallest = -2147483647 - 1;
+        auto habitOf = [](const HabitPeriod& period, const QList<HabitReminder>& reminders) {
+            return Habit(HabitFields{.id = 10,
+                                     .name = QStringLiteral("Run"),
+                                     .start = GDate(2023, 3, 1),
+                                     .period = period,
+                                     .reminders = reminders});
+        };
+        const Habit weekly = habitOf(HabitPeriodDaysOfWeek({1, 3}),
+                                     {HabitReminderAtDayOfWeek(1, smallest, Time(8, 0)),
+                                      HabitReminderAtDayOfWeek(2, 8, Time(8, 0)),
+                                      HabitReminderDaily(3, Time::fromMinuteInDay(2147483647)),
+                                      HabitReminderAtDayOfWeek(4, 3, Time(8, 0))});
+        const Habit monthly =
+            habitOf(HabitPeriodMonths(1), {HabitReminderAtDayOfPeriod(5, 2147483647, Time(9, 0)),
+                                           HabitReminderAtDayOfPeriod(6, -1, Time(9, 0)),
+                                           HabitReminderAtDayOfPeriod(7, 30, Time(9, 0))});
+        auto channel = std::make_shared<RecordingChannel>();
+        NotificationsFacade facade(channel);
+        const auto logger = RecordingLogger::install();
+        facade.updateNotification(weekly);
+        facade.updateNotification(monthly);
+        QCOMPARE(channel->calls, (QStringList{u"set 4"_s, u"set 7"_s}));
+        QCOMPARE(channel->items.at(0).periodOffsetDays, 2);
+        QCOMPARE(logger->lines.size(), 5);
+        QVERIFY(logger->lines.first().contains(u"reminder 1 of habit 10"_s));
+
+        channel->calls.clear();
+        facade.updateNotification(monthly, weekly);
+        QCOMPARE(channel->calls, (QStringList{u"set 7"_s, u"cancel 1"_s, u"cancel 2"_s,
+                                              u"cancel 3"_s, u"cancel 4"_s}));
+
+        QVERIFY_THROWS_EXCEPTION(NotificationScheduleError,
+                                 NotificationsFacade::makeNotificationItem(
+                                     today, 1, u"x"_s, HabitPeriodDaysOfWeek({1}),
+                                     HabitReminderAtDayOfWeek(1, smallest, Time(8, 0))));
     }
 
     void dayOfPeriodOnWeekdaysCannotBeScheduled() {
