@@ -27,6 +27,14 @@ int safeMonths(const HabitPeriodMonths& period) {
     return std::max(period.months(), 1);
 }
 
+// A damaged record may store a period of millions of days or months: steps that far away are kept
+// within about eight thousand years, so that products of step and period never overflow.
+int boundedSpan(qint64 units, qint64 limit) {
+    return static_cast<int>(std::clamp(units, -limit, limit));
+}
+constexpr qint64 maxSpanDays = 3'000'000;
+constexpr qint64 maxSpanMonths = 100'000;
+
 // Number of due weekdays on or before the given weekday.
 int duesUpTo(const QList<int>& dows, int dayOfWeek) {
     return static_cast<int>(
@@ -90,21 +98,24 @@ int HabitPeriod::todayStep(const GDate& start, int openSteps) const {
 }
 
 GDate HabitPeriod::stepStart(const GDate& start, int n) const {
-    return map([&](const HabitPeriodSeveralInDays& p) { return start.addDays(safeDays(p) * n); },
-               [&](const HabitPeriodDaysOfWeek& p) {
-                   const QList<int>& dows = p.weekdays();
-                   if (dows.isEmpty())
-                       return start;
-                   const int count = static_cast<int>(dows.size());
-                   const int k = n + duesUpTo(dows, start.dayOfWeek()) - 1;
-                   return start.weekStart().addDays(floorDiv(k, count) * 7 +
-                                                    dows[floorMod(k, count)] - 1);
-               },
-               [&](const HabitPeriodMonths& p) {
-                   // n periods of `months` months each, so that stepOfDay of the result is n.
-                   return GDate::fromMonthNumber(start.monthNumber() + n * safeMonths(p));
-               },
-               [](const HabitPeriodNothing&) { return GDate::today(); });
+    return map(
+        [&](const HabitPeriodSeveralInDays& p) {
+            return start.addDays(boundedSpan(qint64(safeDays(p)) * n, maxSpanDays));
+        },
+        [&](const HabitPeriodDaysOfWeek& p) {
+            const QList<int>& dows = p.weekdays();
+            if (dows.isEmpty())
+                return start;
+            const int count = static_cast<int>(dows.size());
+            const int k = n + duesUpTo(dows, start.dayOfWeek()) - 1;
+            return start.weekStart().addDays(floorDiv(k, count) * 7 + dows[floorMod(k, count)] - 1);
+        },
+        [&](const HabitPeriodMonths& p) {
+            // n periods of `months` months each, so that stepOfDay of the result is n.
+            return GDate::fromMonthNumber(start.monthNumber() +
+                                          boundedSpan(qint64(n) * safeMonths(p), maxSpanMonths));
+        },
+        [](const HabitPeriodNothing&) { return GDate::today(); });
 }
 
 QString HabitPeriod::formattedText(const AppLocalizations& l10n) const {
