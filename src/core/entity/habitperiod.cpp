@@ -27,13 +27,14 @@ int safeMonths(const HabitPeriodMonths& period) {
     return std::max(period.months(), 1);
 }
 
-// A damaged record may store a period of millions of days or months: steps that far away are kept
-// within about eight thousand years, so that products of step and period never overflow.
+// A damaged record may store a period of a billion days or months: the distance to a step is
+// bounded by what lies between the earliest and the latest stored date (about 440,000 years), so
+// that products of step and period never overflow.
 int boundedSpan(qint64 units, qint64 limit) {
     return static_cast<int>(std::clamp(units, -limit, limit));
 }
-constexpr qint64 maxSpanDays = 3'000'000;
-constexpr qint64 maxSpanMonths = 100'000;
+constexpr qint64 maxSpanDays = 160'000'000;
+constexpr qint64 maxSpanMonths = 5'000'000;
 
 // Number of due weekdays on or before the given weekday.
 int duesUpTo(const QList<int>& dows, int dayOfWeek) {

@@ -183,14 +183,14 @@ private slots:
         QTest::newRow("two months: step 1")
             << HabitPeriod(HabitPeriodMonths(2)) << GDate(2023, 1, 20) << 1 << GDate(2023, 3, 1);
 
-        // A damaged record with an enormous period: the step's start stays a real date some
-        // thousands of years away instead of overflowing into a date before the start.
+        // A damaged record with an enormous period: the step's start is a real date far away
+        // instead of an overflow into a date before the start.
         QTest::newRow("damaged: two billion days, step 3")
             << HabitPeriod(HabitPeriodSeveralInDays(2'000'000'000, 1)) << GDate(2023, 3, 1) << 3
-            << GDate(2023, 3, 1).addDays(3'000'000);
+            << GDate(2023, 3, 1).addDays(160'000'000);
         QTest::newRow("damaged: two billion months, step 2")
             << HabitPeriod(HabitPeriodMonths(2'000'000'000)) << GDate(2023, 1, 20) << 2
-            << GDate(10356, 5, 1);
+            << GDate::fromMonthNumber(GDate(2023, 1, 20).monthNumber() + 5'000'000);
     }
     void stepStart() {
         QFETCH(HabitPeriod, period);
