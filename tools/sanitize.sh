@@ -33,7 +33,7 @@ fuzz() {
   local runs=${1:-1000000}
   shift || true
   local harnesses=("$@")
-  [ ${#harnesses[@]} -eq 0 ] && harnesses=(fuzz_store fuzz_lists fuzz_backup)
+  [ ${#harnesses[@]} -eq 0 ] && harnesses=(fuzz_storetext fuzz_store fuzz_lists fuzz_backup)
   scripts/deps.sh
   install_missing clang-14 libclang-rt-14-dev
   local dir=build-fuzz
