@@ -163,8 +163,7 @@ void HabitsListController::changeHabit(const Habit& before, const Habit& after, 
         stillIs(after));
 }
 
-void HabitsListController::applyEditResult(const Habit& before, const QJSValue& result) {
-    const EditHabitResult edit = EditHabitResult::from(result);
+void HabitsListController::applyEditResult(const Habit& before, const EditHabitResult& edit) {
     if (edit.habit)
         changeHabit(before, *edit.habit, int(HabitChangedType::EDITED));
     else if (edit.futureHabit)

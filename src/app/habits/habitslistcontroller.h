@@ -3,9 +3,9 @@
 #include "domain/thestate.h"
 #include "entity/futurehabit.h"
 #include "entity/habit.h"
+#include "habits/edithabitresult.h"
 #include "platform/services.h"
 
-#include <QJSValue>
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
@@ -44,7 +44,7 @@ public:
     Q_INVOKABLE void changeHabit(const Habit& before, const Habit& after, int changeType);
     // The answer of the save-habit screen opened from a card: {kind: "saved", habit},
     // {kind: "planned", futureHabit}, or nothing when the screen was left without saving.
-    Q_INVOKABLE void applyEditResult(const Habit& before, const QJSValue& result);
+    Q_INVOKABLE void applyEditResult(const Habit& before, const EditHabitResult& result);
     // The answer of the delete question: only a plain yes deletes.
     Q_INVOKABLE void answerDelete(const Habit& habit, const QVariant& answer);
     Q_INVOKABLE void planForFuture(const Habit& habit, const FutureHabit& futureHabit);

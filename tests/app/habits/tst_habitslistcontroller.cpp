@@ -1,9 +1,9 @@
 // What a habit list does with the actions its cards report: state changes, analytics, messages
 // with undo, highlights.
 #include "entity/habitchangedtype.h"
-#include "habitsfixture.h"
 #include "habits/habitslistcontroller.h"
 #include "habits/habitslistmodel.h"
+#include "habitsfixture.h"
 #include "recordinglogger.h"
 
 #include <QJSEngine>
@@ -23,7 +23,8 @@ struct Message {
 
 Message lastMessage(const QSignalSpy& spy) {
     const QList<QVariant> args = spy.constLast();
-    return {args.at(0).toString(), args.at(1).toString(), args.at(2).toInt(), args.at(3).toString()};
+    return {args.at(0).toString(), args.at(1).toString(), args.at(2).toInt(),
+            args.at(3).toString()};
 }
 
 QList<qint64> highlighted(const QSignalSpy& spy) {
@@ -70,8 +71,8 @@ class TestHabitsListController : public QObject {
     void start(const QList<Habit>& habits) {
         f = std::make_unique<StateFixture>(habits);
         controller = std::make_unique<HabitsListController>(f->state.get(), f->analytics);
-        messages = std::make_unique<QSignalSpy>(controller.get(),
-                                                &HabitsListController::messageRequested);
+        messages =
+            std::make_unique<QSignalSpy>(controller.get(), &HabitsListController::messageRequested);
         highlights = std::make_unique<QSignalSpy>(controller.get(),
                                                   &HabitsListController::highlightRequested);
     }
@@ -91,16 +92,16 @@ private Q_SLOTS:
         QTest::addColumn<bool>("highlightOnChange");
         QTest::addColumn<QString>("undoAction");
         QTest::addColumn<bool>("highlightOnUndo");
-        QTest::newRow("edited") << int(HabitChangedType::EDITED) << "edited" << "Habit edited"
-                                << true << "undo_edited" << false;
-        QTest::newRow("reset") << int(HabitChangedType::RESET) << "reset" << "Habit reset" << false
-                               << "undo_reset" << false;
+        QTest::newRow("edited") << int(HabitChangedType::EDITED) << "edited"
+                                << "Habit edited" << true << "undo_edited" << false;
+        QTest::newRow("reset") << int(HabitChangedType::RESET) << "reset"
+                               << "Habit reset" << false << "undo_reset" << false;
         QTest::newRow("archived") << int(HabitChangedType::ARCHIVED) << "archived"
                                   << "Habit archived" << false << "undo_archived" << true;
-        QTest::newRow("unarchived") << int(HabitChangedType::UNARCHIVED) << "unarchived" << ""
-                                    << false << "" << false;
-        QTest::newRow("step clicked") << int(HabitChangedType::UPDATE_PROGRESS)
-                                      << "update_progress" << "" << false << "" << false;
+        QTest::newRow("unarchived") << int(HabitChangedType::UNARCHIVED) << "unarchived"
+                                    << "" << false << "" << false;
+        QTest::newRow("step clicked") << int(HabitChangedType::UPDATE_PROGRESS) << "update_progress"
+                                      << "" << false << "" << false;
     }
     void change() {
         QFETCH(int, type);
@@ -348,7 +349,8 @@ private Q_SLOTS:
         QFETCH(bool, deletes);
         controller->answerDelete(f->find(2), answer);
         QCOMPARE(f->find(2).isDeleted(), deletes);
-        QCOMPARE(f->habitActions(), deletes ? QStringList{QStringLiteral("removed")} : QStringList{});
+        QCOMPARE(f->habitActions(),
+                 deletes ? QStringList{QStringLiteral("removed")} : QStringList{});
         QCOMPARE(messages->isEmpty(), !deletes);
     }
 
@@ -409,28 +411,17 @@ private Q_SLOTS:
         QTest::newRow("saved") << "saved" << QStringList{"edited"};
         QTest::newRow("planned") << "planned" << QStringList{"planned_for_future"};
         QTest::newRow("left without saving") << "" << QStringList{};
-        QTest::newRow("saved without a habit") << "saved-empty" << QStringList{};
     }
     void editResult() {
         QFETCH(QString, kind);
         QFETCH(QStringList, actions);
-        QJSEngine engine;
         const Habit before = f->find(2);
         const Habit edited = before.copy({.name = QStringLiteral("Edited")});
-        QJSValue result(QJSValue::NullValue);
-        if (kind == QLatin1String("saved")) {
-            result = engine.newObject();
-            result.setProperty(QStringLiteral("kind"), QStringLiteral("saved"));
-            result.setProperty(QStringLiteral("habit"), engine.toScriptValue(edited));
-        } else if (kind == QLatin1String("planned")) {
-            result = engine.newObject();
-            result.setProperty(QStringLiteral("kind"), QStringLiteral("planned"));
-            result.setProperty(QStringLiteral("futureHabit"),
-                               engine.toScriptValue(FutureHabit(5, QStringLiteral("Later"))));
-        } else if (kind == QLatin1String("saved-empty")) {
-            result = engine.newObject();
-            result.setProperty(QStringLiteral("kind"), QStringLiteral("saved"));
-        }
+        const EditHabitResult result =
+            kind == QLatin1String("saved") ? EditHabitResult::saved(edited)
+            : kind == QLatin1String("planned")
+                ? EditHabitResult::planned(FutureHabit(5, QStringLiteral("Later")))
+                : EditHabitResult();
         controller->applyEditResult(before, result);
         QCOMPARE(f->habitActions(), actions);
         if (kind == QLatin1String("saved"))

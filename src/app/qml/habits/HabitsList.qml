@@ -175,7 +175,7 @@ ListView {
             }
             onEditClicked: {
                 const habit = entry.habit;
-                Navigation.openSaveHabit({kind: "edit", habit: habit},
+                Navigation.openSaveHabit(Navigation.editHabitArgs(habit),
                                          result => controller.applyEditResult(habit, result));
             }
         }
