@@ -22,3 +22,15 @@ target_compile_definitions(tst_quitsignals PRIVATE
     TOPWORK_SIGNAL_WRITER="$<TARGET_FILE:signal_writer>")
 add_dependencies(tst_quitsignals signal_writer)
 endif()
+
+# Statistics: the strip's geometry, its step texts and the list of entries
+topwork_add_test(tst_statistic
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/statistic/tst_statistic.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/habits/habitsfixture.h
+    LIBS topwork_app Qt6::Quick)
+
+# Settings: the developer screen's actions and the feature flags the screens follow
+topwork_add_test(tst_debugactions
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/settings/tst_debugactions.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/habits/habitsfixture.h
+    LIBS topwork_app)

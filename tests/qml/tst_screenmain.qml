@@ -217,10 +217,11 @@ Item {
             compare(TestPlatform.events("bottom_menu"), []);
         }
 
+        // "/debug" closes itself again in a release build; the settings tests cover it.
         function test_everyRouteOpens_data() {
             return ["/active_habits", "/about", "/settings", "/archive", "/news",
                     "/future_habits", "/reordering", "/feedback", "/statistic",
-                    "/dump_instruction", "/debug", "/stories_list", "/create_story"]
+                    "/dump_instruction", "/stories_list", "/create_story"]
                 .map(route => ({ tag: route, route: route }));
         }
 

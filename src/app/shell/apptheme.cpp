@@ -37,6 +37,14 @@ QColor AppTheme::accent() const {
     return QColor::fromRgba(colorSchemeAt(m_colorSchemeIndex).accent.primary);
 }
 
+int AppTheme::colorSchemesCount() {
+    return ::colorSchemesCount;
+}
+
+QColor AppTheme::schemePrimary(int index) const {
+    return QColor::fromRgba(colorSchemeAt(index).primary.primary);
+}
+
 QColor AppTheme::primaryShade(int shade) const {
     const ColorSwatch& swatch = colorSchemeAt(m_colorSchemeIndex).primary;
     return QColor::fromRgba(swatch.shade(shade).value_or(swatch.primary));

@@ -27,6 +27,8 @@ class AppTheme : public QObject {
     Q_PROPERTY(QColor onAccent READ onAccent CONSTANT)
     // The language code chosen in the settings; empty while the system's language decides.
     Q_PROPERTY(QString locale READ locale NOTIFY changed)
+    // How many colour schemes there are to choose from.
+    Q_PROPERTY(int colorSchemesCount READ colorSchemesCount CONSTANT)
 public:
     // Reads the stored choices of `state`; without a state (a test of single components) the
     // defaults stand.
@@ -43,6 +45,9 @@ public:
     QColor onAccent() const { return QColor(Qt::white); }
     QString locale() const { return m_locale; }
 
+    static int colorSchemesCount();
+    // The primary colour of colour scheme `index`, for the scheme selector.
+    Q_INVOKABLE QColor schemePrimary(int index) const;
     // A tone of the primary swatch (50 .. 900); the primary colour for a shade it lacks.
     Q_INVOKABLE QColor primaryShade(int shade) const;
 

@@ -5,6 +5,7 @@ list(APPEND APP_CPP_SOURCES
     shell/appanalytics.h shell/appanalytics.cpp
     shell/navigation.h shell/navigation.cpp
     shell/links.h
+    shell/valuetypes.h
     shell/quitsignals.h shell/quitsignals.cpp
 )
 

@@ -352,6 +352,10 @@ void TheState::saveAnimateOpenCurrentStepBackground(bool value) {
     m_repo->animateOpenCurrentStepBackground().set(value);
 }
 
+bool TheState::isReleaseBuild() const {
+    return !m_featureManager || m_featureManager->isRelease;
+}
+
 void TheState::overrideFeatureOn(const Feature& feature, bool value) {
     m_featureManager->override(feature, value);
     notifyListeners();

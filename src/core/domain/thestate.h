@@ -147,6 +147,8 @@ public:
 
     // Header and store update.
     Q_INVOKABLE void onWhatsNewClosed();
+    // A release build refuses feature overrides and closes the developer screen.
+    Q_INVOKABLE bool isReleaseBuild() const;
     Q_INVOKABLE void debugShowWhatsNew();
     Q_INVOKABLE void debugShowUpdateAvailable();
     Q_INVOKABLE void initIAU();

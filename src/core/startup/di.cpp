@@ -18,7 +18,12 @@ void Di::init() {
     platform->init();
     storage = platform->storageProvider()->provide();
     packageInfo = platform->packageInfoProvider()->provide();
-    featureManager = std::make_shared<FeatureManager>(true);
+#ifdef TOPWORK_DEVELOPMENT_BUILD
+    constexpr bool release = false;
+#else
+    constexpr bool release = true;
+#endif
+    featureManager = std::make_shared<FeatureManager>(release);
     theState = std::make_shared<TheState>(repo(), notificationsFacade(), packageInfo, analytics(),
                                           featureManager, inAppReview(), inAppUpdate());
 }

@@ -115,10 +115,8 @@ Page {
             icon: "list"
             text: (L10n.ru ? "Планируемые привычки" : "Planned habits")
         }
-        SectionPlaceholder {
+        ScreenStatisticContent {
             objectName: "section_statistic"
-            icon: "show_chart"
-            text: (L10n.ru ? "Статистика" : "Statistic")
         }
         Loader {
             objectName: "section_stories"

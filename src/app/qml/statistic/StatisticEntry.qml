@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import TopWork
+
+// One habit in the statistics: its name in its colour, its strip and its done share.
+Item {
+    id: root
+
+    required property habit habit
+    required property string name
+    required property color nameColor
+    required property real nameSize
+    required property string percentText
+    required property int index
+
+    implicitHeight: content.implicitHeight + 32 + 1
+
+    Column {
+        id: content
+        x: 16
+        y: 16
+        width: root.width - 32
+        spacing: 8
+
+        Label {
+            objectName: "name"
+            width: parent.width
+            text: root.name
+            color: root.nameColor
+            wrapMode: Text.Wrap
+            font.family: Theme.fontFamily
+            font.pixelSize: root.nameSize
+        }
+
+        Row {
+            width: parent.width
+
+            HabitStrip {
+                id: strip
+                objectName: "strip"
+                width: parent.width - percent.width
+                height: 40
+                habit: root.habit
+                dark: AppTheme.dark
+                ru: L10n.ru
+
+                HoverHandler {
+                    id: hover
+                }
+                ToolTip.visible: hover.hovered
+                ToolTip.delay: 300
+                ToolTip.text: hover.hovered ? strip.stepTextAt(hover.point.position.x) : ""
+            }
+
+            Label {
+                id: percent
+                objectName: "percent"
+                width: 60
+                height: 40
+                text: root.percentText
+                horizontalAlignment: Text.AlignRight
+                verticalAlignment: Text.AlignVCenter
+                font.family: Theme.fontFamily
+                font.pixelSize: 18
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: root.Material.dividerColor
+    }
+}
