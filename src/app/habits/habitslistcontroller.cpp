@@ -4,7 +4,11 @@
 #include "edithabitresult.h"
 #include "entity/habitchangedtype.h"
 #include "l10nbridge.h"
+#include "navigation.h"
 #include "startup/logutil.h"
+
+#include <QJSEngine>
+#include <QQmlEngine>
 
 #include <exception>
 #include <utility>
@@ -33,6 +37,8 @@ void HabitsListController::componentComplete() {
         m_analytics = context->analytics();
     if (!m_l10n)
         m_l10n = context->l10n();
+    if (!m_navigation)
+        m_navigation = context->navigation();
 }
 
 bool HabitsListController::ru() const {
@@ -89,7 +95,8 @@ void HabitsListController::offerUndo(const QString& message, std::function<void(
                                      std::function<bool(const TheState&)> holds,
                                      const QString& name) {
     m_pending = PendingUndo{++m_undoToken, std::move(undo), std::move(holds)};
-    Q_EMIT messageRequested(message, ru() ? QStringLiteral("Отмена") : QStringLiteral("Undo"), m_undoToken, name);
+    Q_EMIT messageRequested(message, ru() ? QStringLiteral("Отмена") : QStringLiteral("Undo"),
+                            m_undoToken, name);
 }
 
 bool HabitsListController::canUndo(int token) const {
@@ -141,6 +148,8 @@ void HabitsListController::changeHabit(const Habit& before, const Habit& after, 
         return;
     }
     const auto type = HabitChangedType(changeType);
+    if (type == HabitChangedType::RESET && before.penalty())
+        Q_EMIT penaltyNoticeRequested(before.penaltyText());
     if (!tryChange("updateHabit", [&] { return m_state->updateHabit(after); }))
         return;
     logHabitEvent(HabitChangedTypeX::logEvent(type));
@@ -171,6 +180,59 @@ void HabitsListController::applyEditResult(const Habit& before, const QJSValue& 
         planForFuture(before, *edit.futureHabit);
 }
 
+namespace {
+
+// Turns the editor's answer, which comes back as a script value, into a call.
+class EditResultReceiver : public QObject {
+    Q_OBJECT
+
+public:
+    EditResultReceiver(std::function<void(const QJSValue&)> onResult, QObject* parent)
+        : QObject(parent)
+        , m_onResult(std::move(onResult)) {}
+
+    Q_INVOKABLE void receive(const QJSValue& result) {
+        deleteLater();
+        // Once only, whatever the editor does.
+        if (auto onResult = std::exchange(m_onResult, nullptr))
+            onResult(result);
+    }
+
+private:
+    std::function<void(const QJSValue&)> m_onResult;
+};
+
+} // namespace
+
+void HabitsListController::edit(const Habit& habit) {
+    if (!m_navigation) {
+        LogUtil::d(QStringLiteral("Edit of habit %1: no navigation").arg(habit.id()));
+        return;
+    }
+    Navigation::SaveHabitParams params;
+    params.habit = habit;
+    // The editor answers through a script function of this controller's engine; without an
+    // engine the answer has nowhere to go, and the habit stays as it is.
+    QJSValue onResult;
+    if (QJSEngine* engine = qjsEngine(this)) {
+        auto* receiver = new EditResultReceiver(
+            [this, before = habit](const QJSValue& result) { applyEditResult(before, result); },
+            this);
+        onResult = engine->newQObject(receiver).property(QStringLiteral("receive"));
+    }
+    m_navigation->pushSaveHabit(params, onResult);
+}
+
+void HabitsListController::requestDelete(const Habit& habit) {
+    Q_EMIT deleteQuestionRequested(DeleteHabitQuestion(habit));
+}
+
+void HabitsListController::answerDeleteQuestion(const DeleteHabitQuestion& question,
+                                                const QVariant& answer) {
+    if (question.habit())
+        answerDelete(*question.habit(), answer);
+}
+
 void HabitsListController::answerDelete(const Habit& habit, const QVariant& answer) {
     // A dismissed question answers nothing, a neutral button undefined: neither is consent.
     if (answer.metaType() != QMetaType::fromType<bool>() || !answer.toBool())
@@ -182,8 +244,8 @@ void HabitsListController::answerDelete(const Habit& habit, const QVariant& answ
         }))
         return;
     logHabitEvent(QStringLiteral("removed"));
-    const QString message = ru() ? QStringLiteral("Привычка удалена")
-                                                              : QStringLiteral("Habit deleted");
+    const QString message =
+        ru() ? QStringLiteral("Привычка удалена") : QStringLiteral("Habit deleted");
     const qint64 id = habit.id();
     offerUndo(
         message,
@@ -209,9 +271,8 @@ void HabitsListController::planForFuture(const Habit& habit, const FutureHabit& 
         return;
     logHabitEvent(QStringLiteral("planned_for_future"));
     m_state->addFutureHabit(futureHabit);
-    const QString message = ru()
-                                ? QStringLiteral("Привычка отложена на будущее")
-                                : QStringLiteral("Habit is planned for future");
+    const QString message = ru() ? QStringLiteral("Привычка отложена на будущее")
+                                 : QStringLiteral("Habit is planned for future");
     const qint64 id = habit.id();
     offerUndo(
         message,
@@ -249,3 +310,5 @@ void HabitsListController::toggleShowAllDates(qint64 habitId) {
     if (m_state)
         m_state->toggleHabitShowAllDates(habitId);
 }
+
+#include "habitslistcontroller.moc"

@@ -1,10 +1,11 @@
 // What a habit list does with the actions its cards report: state changes, analytics, messages
 // with undo, highlights.
 #include "entity/habitchangedtype.h"
-#include "habitsfixture.h"
 #include "habits/habitslistcontroller.h"
 #include "habits/habitslistmodel.h"
+#include "habitsfixture.h"
 #include "recordinglogger.h"
+#include "shell/navigation.h"
 
 #include <QJSEngine>
 #include <QSignalSpy>
@@ -23,7 +24,8 @@ struct Message {
 
 Message lastMessage(const QSignalSpy& spy) {
     const QList<QVariant> args = spy.constLast();
-    return {args.at(0).toString(), args.at(1).toString(), args.at(2).toInt(), args.at(3).toString()};
+    return {args.at(0).toString(), args.at(1).toString(), args.at(2).toInt(),
+            args.at(3).toString()};
 }
 
 QList<qint64> highlighted(const QSignalSpy& spy) {
@@ -70,8 +72,8 @@ class TestHabitsListController : public QObject {
     void start(const QList<Habit>& habits) {
         f = std::make_unique<StateFixture>(habits);
         controller = std::make_unique<HabitsListController>(f->state.get(), f->analytics);
-        messages = std::make_unique<QSignalSpy>(controller.get(),
-                                                &HabitsListController::messageRequested);
+        messages =
+            std::make_unique<QSignalSpy>(controller.get(), &HabitsListController::messageRequested);
         highlights = std::make_unique<QSignalSpy>(controller.get(),
                                                   &HabitsListController::highlightRequested);
     }
@@ -91,16 +93,16 @@ private Q_SLOTS:
         QTest::addColumn<bool>("highlightOnChange");
         QTest::addColumn<QString>("undoAction");
         QTest::addColumn<bool>("highlightOnUndo");
-        QTest::newRow("edited") << int(HabitChangedType::EDITED) << "edited" << "Habit edited"
-                                << true << "undo_edited" << false;
-        QTest::newRow("reset") << int(HabitChangedType::RESET) << "reset" << "Habit reset" << false
-                               << "undo_reset" << false;
+        QTest::newRow("edited") << int(HabitChangedType::EDITED) << "edited"
+                                << "Habit edited" << true << "undo_edited" << false;
+        QTest::newRow("reset") << int(HabitChangedType::RESET) << "reset"
+                               << "Habit reset" << false << "undo_reset" << false;
         QTest::newRow("archived") << int(HabitChangedType::ARCHIVED) << "archived"
                                   << "Habit archived" << false << "undo_archived" << true;
-        QTest::newRow("unarchived") << int(HabitChangedType::UNARCHIVED) << "unarchived" << ""
-                                    << false << "" << false;
-        QTest::newRow("step clicked") << int(HabitChangedType::UPDATE_PROGRESS)
-                                      << "update_progress" << "" << false << "" << false;
+        QTest::newRow("unarchived") << int(HabitChangedType::UNARCHIVED) << "unarchived"
+                                    << "" << false << "" << false;
+        QTest::newRow("step clicked") << int(HabitChangedType::UPDATE_PROGRESS) << "update_progress"
+                                      << "" << false << "" << false;
     }
     void change() {
         QFETCH(int, type);
@@ -348,8 +350,60 @@ private Q_SLOTS:
         QFETCH(bool, deletes);
         controller->answerDelete(f->find(2), answer);
         QCOMPARE(f->find(2).isDeleted(), deletes);
-        QCOMPARE(f->habitActions(), deletes ? QStringList{QStringLiteral("removed")} : QStringList{});
+        QCOMPARE(f->habitActions(),
+                 deletes ? QStringList{QStringLiteral("removed")} : QStringList{});
         QCOMPARE(messages->isEmpty(), !deletes);
+    }
+
+    // The card's delete button only asks; the answer to the question names the habit to delete,
+    // which may have changed since.
+    void aDeleteIsAskedAndTheAnswerNamesTheHabit() {
+        QSignalSpy asked(controller.get(), &HabitsListController::deleteQuestionRequested);
+        controller->requestDelete(f->find(2));
+        QCOMPARE(asked.count(), 1);
+        QVERIFY(!f->find(2).isDeleted());
+        const auto question = asked.constFirst().at(0).value<DeleteHabitQuestion>();
+        QCOMPARE(question.habitName(), QStringLiteral("Habit 2"));
+        controller->answerDeleteQuestion(question, false);
+        QVERIFY(!f->find(2).isDeleted());
+        controller->answerDeleteQuestion(question, true);
+        QVERIFY(f->find(2).isDeleted());
+        QCOMPARE(f->habitActions(), QStringList{QStringLiteral("removed")});
+    }
+
+    void aQuestionOfNoHabitDeletesNothing() {
+        controller->answerDeleteQuestion(DeleteHabitQuestion(), true);
+        QCOMPARE(shownIds(*f->state), (QList<qint64>{1, 2, 3}));
+        QVERIFY(f->habitActions().isEmpty());
+    }
+
+    void aResetNamesThePenalty_data() {
+        QTest::addColumn<bool>("hasPenalty");
+        QTest::addColumn<int>("changeType");
+        QTest::addColumn<QStringList>("notices");
+        const auto reset = int(HabitChangedType::RESET);
+        QTest::newRow("reset with a penalty") << true << reset << QStringList{"Pay"};
+        QTest::newRow("reset without one") << false << reset << QStringList{};
+        QTest::newRow("archived with a penalty")
+            << true << int(HabitChangedType::ARCHIVED) << QStringList{};
+    }
+    void aResetNamesThePenalty() {
+        QFETCH(bool, hasPenalty);
+        QFETCH(int, changeType);
+        QFETCH(QStringList, notices);
+        const std::optional<QString> penalty =
+            hasPenalty ? std::optional<QString>(QStringLiteral("Pay")) : std::nullopt;
+        const Habit before = habit(4).copy({.penalty = std::make_optional(penalty)});
+        start({before});
+        QSignalSpy named(controller.get(), &HabitsListController::penaltyNoticeRequested);
+        const Habit after =
+            changeType == int(HabitChangedType::RESET) ? before.reset() : before.makeArchived();
+        controller->changeHabit(before, after, changeType);
+        QStringList shown;
+        for (const QList<QVariant>& args : named)
+            shown.append(args.at(0).toString());
+        QCOMPARE(shown, notices);
+        QCOMPARE(f->find(4), after);
     }
 
     void anUndoneDeleteComesBackAtItsPlaceHighlighted() {
@@ -439,6 +493,38 @@ private Q_SLOTS:
             QVERIFY(f->find(2).isDeleted());
         else
             QCOMPARE(f->find(2), before);
+    }
+
+    // The card's edit button goes to the controller, which opens the editor itself and applies
+    // what the editor answers when it closes.
+    void editOpensTheEditorAndAppliesItsAnswer_data() {
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("saved") << true;
+        QTest::newRow("left without saving") << false;
+    }
+    void editOpensTheEditorAndAppliesItsAnswer() {
+        QFETCH(bool, saved);
+        QJSEngine engine;
+        QJSEngine::setObjectOwnership(controller.get(), QJSEngine::CppOwnership);
+        engine.newQObject(controller.get());
+        Navigation navigation(nullptr, f->analytics);
+        navigation.start();
+        controller->setNavigation(&navigation);
+        const Habit before = f->find(2);
+        controller->edit(before);
+        QCOMPARE(navigation.currentRoute(), Navigation::saveHabitRoute);
+        QCOMPARE(f->find(2), before);
+
+        const Habit edited = before.copy({.name = QStringLiteral("Edited")});
+        QJSValue result(QJSValue::NullValue);
+        if (saved) {
+            result = engine.newObject();
+            result.setProperty(QStringLiteral("kind"), QStringLiteral("saved"));
+            result.setProperty(QStringLiteral("habit"), engine.toScriptValue(edited));
+        }
+        QVERIFY(navigation.back(result));
+        QCOMPARE(f->find(2), saved ? edited : before);
+        QCOMPARE(f->habitActions(), saved ? QStringList{"edited"} : QStringList{});
     }
 
     void expandingLogsBothWays() {
