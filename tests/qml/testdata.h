@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entity/habit.h"
+#include "habits/edithabitresult.h"
 
 #include <QObject>
 #include <QVariant>
@@ -14,6 +15,11 @@ class TestData : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
+
+    // What the habit editor answers when it saved `habit`.
+    Q_INVOKABLE QVariant savedResult(const QVariant& habit) const {
+        return QVariant::fromValue(EditHabitResult::saved(habit.value<Habit>()));
+    }
 
     Q_INVOKABLE QVariant habit(const QVariantMap& fields) const {
         const auto text = [&](const char* key) -> std::optional<QString> {
@@ -29,7 +35,8 @@ public:
             .name = text("name").value_or(QStringLiteral("Read")),
             .motivation = text("motivation"),
             .penalty = text("penalty"),
-            .start = GDate::today().subtractDays(fields.value(QStringLiteral("startDaysAgo")).toInt()),
+            .start =
+                GDate::today().subtractDays(fields.value(QStringLiteral("startDaysAgo")).toInt()),
             .progress = progress,
             .maxProgressFraction = fields.value(QStringLiteral("maxProgressFraction")).toDouble(),
             .period = period(fields.value(QStringLiteral("period")).toMap()),
@@ -45,7 +52,8 @@ private:
     // { kind: "days", days, times } (the default: once a day), { kind: "weekdays", dows },
     // { kind: "months" } or { kind: "nothing" }.
     static HabitPeriod period(const QVariantMap& fields) {
-        const QString kind = fields.value(QStringLiteral("kind"), QStringLiteral("days")).toString();
+        const QString kind =
+            fields.value(QStringLiteral("kind"), QStringLiteral("days")).toString();
         if (kind == QLatin1String("nothing"))
             return HabitPeriodNothing();
         if (kind == QLatin1String("months"))

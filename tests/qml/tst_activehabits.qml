@@ -452,7 +452,10 @@ Item {
             mouseClick(button);
             compare(Navigation.currentRoute, "/save_habit");
             const habit = DemoHabits.habits()[0];
-            Navigation.back(data.kind ? { kind: data.kind, habit: habit } : null);
+            if (data.kind === "saved")
+                Navigation.closeWith(TestData.savedResult(habit));
+            else
+                Navigation.back();
             compare(Navigation.currentRoute, "/");
             if (data.created) {
                 compare(rowIds(), [habit.id]);

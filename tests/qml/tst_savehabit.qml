@@ -48,7 +48,7 @@ Item {
         }
 
         function openNew() {
-            return open({ canPlanForFuture: true });
+            return open({ arguments: Navigation.newHabitArgs() });
         }
 
         // A daily habit with eleven steps open.
@@ -57,7 +57,7 @@ Item {
         }
 
         function openEdit(habit) {
-            return open({ habit: habit ?? sampleHabit(), canPlanForFuture: true });
+            return open({ arguments: Navigation.editHabitArgs(habit ?? sampleHabit()) });
         }
 
         function item(name) {
@@ -166,17 +166,17 @@ Item {
         }
 
         function test_planForFutureOffered(data) {
-            open({ newHabitName: "Learn Spanish", canPlanForFuture: data.canPlanForFuture });
+            open({ arguments: Navigation.newHabitArgs("Learn Spanish", "", data.canPlanForFuture) });
             compare(shown("plan_for_future"), data.canPlanForFuture);
             verify(shown("save_flat_button"));
         }
 
         function test_planForFutureClosesWithTheName() {
-            open({ newHabitName: "Learn Spanish ", canPlanForFuture: true });
+            open({ arguments: Navigation.newHabitArgs("Learn Spanish ") });
             typeInto("motivation", "dropped");
             mouseClick(item("plan_for_future"));
             const planned = result();
-            compare(planned.kind, "planned");
+            verify(planned.planned);
             compare(planned.futureHabit.name, "Learn Spanish");
             verify(planned.futureHabit.id > 0);
         }
@@ -206,13 +206,13 @@ Item {
             openNew();
             test.screen.handleBack();
             answer("positiveButton");
-            compare(result(), null);
+            verify(!result().saved && !result().planned, "closed without an answer");
         }
 
         function test_backOnUnchangedEditClosesAtOnce() {
             openEdit();
             mouseClick(item("back_button"));
-            compare(result(), null);
+            verify(!result().saved && !result().planned, "closed without an answer");
             verify(!test.screen.askingDialog);
         }
 
@@ -226,7 +226,7 @@ Item {
             compare(questionButtons(), ["Cancel", "Close without saving", "Save"]);
             answer("positiveButton");
             const saved = result();
-            compare(saved.kind, "saved");
+            verify(saved.saved);
             compare(saved.habit.name, "Do sports in the morning daily");
             compare(saved.habit.id, habit.id);
             compare(saved.habit.progress.length, 11, "the progress is kept");
@@ -307,7 +307,7 @@ Item {
         }
 
         function test_numberFieldKeepsWhatIsTyped(data) {
-            open({ newHabitName: "Run", canPlanForFuture: true });
+            open({ arguments: Navigation.newHabitArgs("Run") });
             choosePeriod(1);
             const field = item("OnceInDays_days");
             tryVerify(() => field.visible);
@@ -454,7 +454,7 @@ Item {
             const shell = createTemporaryObject(shellComponent, root);
             tryVerify(() => shell.stack.depth === 1 && !shell.stack.busy);
             test.routeResults = [];
-            Navigation.openSaveHabit({ kind: "new", newHabitName: "Read", canPlanForFuture: true },
+            Navigation.openSaveHabit(Navigation.newHabitArgs("Read"),
                                      result => test.routeResults.push(result));
             tryVerify(() => shell.stack.depth === 2 && !shell.stack.busy);
             test.screen = shell.stack.currentItem;
@@ -474,7 +474,7 @@ Item {
             mouseClick(item("save_flat_button"));
             tryVerify(() => shell.stack.depth === 1 && !shell.stack.busy);
             compare(test.routeResults.length, 1);
-            compare(test.routeResults[0].kind, "saved");
+            verify(test.routeResults[0].saved);
             compare(test.routeResults[0].habit.name, "Read");
             compare(test.routeResults[0].habit.motivation, "Tea");
             test.screen = null;

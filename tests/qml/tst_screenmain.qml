@@ -294,11 +294,8 @@ Item {
         function test_saveHabitRefused_data() {
             return [
                 { tag: "archived habit",
-                  params: () => ({ kind: "edit", habit: TestData.habit({ id: 7, name: "Run", archived: true }) }) },
-                { tag: "edit without a habit", params: () => ({ kind: "edit", habit: 7 }) },
-                { tag: "unknown kind", params: () => ({ kind: "copy" }) },
-                { tag: "no argument", params: () => undefined },
-                { tag: "name not a text", params: () => ({ kind: "new", newHabitName: 5 }) }
+                  params: () => Navigation.editHabitArgs(
+                                    TestData.habit({ id: 7, name: "Run", archived: true })) }
             ];
         }
 
@@ -320,16 +317,15 @@ Item {
 
         function test_saveHabitOpensAndAnswers_data() {
             return [
-                { tag: "new, closed", params: () => ({ kind: "new", canPlanForFuture: true }),
+                { tag: "new, closed", params: () => Navigation.newHabitArgs(),
                   result: () => undefined, expected: null },
                 { tag: "new with texts, saved",
-                  params: () => ({ kind: "new", newHabitName: "Read", newHabitMotivation: null,
-                                   canPlanForFuture: false }),
-                  result: () => ({ kind: "saved", habit: TestData.habit({ id: 3, name: "Read" }) }),
+                  params: () => Navigation.newHabitArgs("Read", "", false),
+                  result: () => TestData.savedResult(TestData.habit({ id: 3, name: "Read" })),
                   expected: "saved" },
-                { tag: "edit, unknown result",
-                  params: () => ({ kind: "edit", habit: TestData.habit({ id: 3, name: "Read" }) }),
-                  result: () => ({ kind: "deleted" }), expected: null }
+                { tag: "edit, closed",
+                  params: () => Navigation.editHabitArgs(TestData.habit({ id: 3, name: "Read" })),
+                  result: () => undefined, expected: null }
             ];
         }
 
@@ -338,15 +334,14 @@ Item {
             verify(Navigation.openSaveHabit(data.params(), result => results.push(result)));
             tryVerify(() => !test.shell.stack.busy && test.shell.stack.depth === 2);
             compare(Navigation.currentRoute, "/save_habit");
-            verify(Navigation.back(data.result()));
+            const answer = data.result();
+            verify(answer === undefined ? Navigation.back() : Navigation.closeWith(answer));
             mainScreen();
             compare(results.length, 1);
-            if (data.expected === null) {
-                compare(results[0], null);
-            } else {
-                compare(results[0].kind, data.expected);
+            compare(results[0].saved, data.expected === "saved");
+            verify(!results[0].planned);
+            if (data.expected === "saved")
                 compare(results[0].habit.name, "Read");
-            }
             compare(TestPlatform.screenViews, ["/save_habit", "/"]);
         }
 

@@ -74,8 +74,10 @@ QString parse(const QCoreApplication& app, Options* options) {
     const QCommandLineOption wait(QStringLiteral("wait"),
                                   QStringLiteral("Milliseconds for animations to settle."),
                                   QStringLiteral("ms"), QString::number(options->waitMs));
-    const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Picture to write; its suffix picks the format (.png, .webp, ...)."),
-                                 QStringLiteral("path"));
+    const QCommandLineOption out(
+        QStringLiteral("out"),
+        QStringLiteral("Picture to write; its suffix picks the format (.png, .webp, ...)."),
+        QStringLiteral("path"));
     const QCommandLineOption quality(QStringLiteral("quality"),
                                      QStringLiteral("Compression quality 0..100 of lossy formats."),
                                      QStringLiteral("0..100"));
@@ -127,9 +129,9 @@ QString parse(const QCoreApplication& app, Options* options) {
 }
 
 void loadFonts() {
-    for (const char* font : {":/assets/fonts/Roboto-Regular.ttf", ":/assets/fonts/Roboto-Medium.ttf",
-                             ":/assets/fonts/Roboto-Bold.ttf",
-                             ":/assets/fonts/MaterialIcons-Regular.ttf"})
+    for (const char* font :
+         {":/assets/fonts/Roboto-Regular.ttf", ":/assets/fonts/Roboto-Medium.ttf",
+          ":/assets/fonts/Roboto-Bold.ttf", ":/assets/fonts/MaterialIcons-Regular.ttf"})
         QFontDatabase::addApplicationFont(QString::fromLatin1(font));
     QGuiApplication::setFont(QFont(QStringLiteral("Roboto")));
 }
@@ -138,7 +140,7 @@ bool openRoute(Navigation& navigation, const QString& route) {
     if (route == Navigation::rootRoute)
         return true;
     if (route == Navigation::saveHabitRoute)
-        return navigation.pushSaveHabit({.canPlanForFuture = true});
+        return navigation.pushSaveHabit(SaveHabitArgs::forNew(std::nullopt, std::nullopt, true));
     return navigation.push(route);
 }
 
@@ -196,9 +198,11 @@ int main(int argc, char* argv[]) {
         QImage picture = window->grabWindow();
         if (options.topRows > 0 && options.topRows < picture.height())
             picture = picture.copy(0, 0, picture.width(), options.topRows);
-        const QByteArray format = QFileInfo(options.out).suffix().isEmpty() ? QByteArray("PNG")
-                                                                             : QByteArray();
-        if (picture.isNull() || !picture.save(options.out, format.isEmpty() ? nullptr : format.constData(), options.quality))
+        const QByteArray format =
+            QFileInfo(options.out).suffix().isEmpty() ? QByteArray("PNG") : QByteArray();
+        if (picture.isNull() ||
+            !picture.save(options.out, format.isEmpty() ? nullptr : format.constData(),
+                          options.quality))
             exitCode = fail(QStringLiteral("could not write %1").arg(options.out));
         else
             std::printf("%s\n", qUtf8Printable(options.out));

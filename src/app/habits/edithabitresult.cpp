@@ -1,20 +1,19 @@
 #include "edithabitresult.h"
 
-#include <QVariant>
+EditHabitResult EditHabitResult::saved(Habit habit) {
+    EditHabitResult result;
+    result.habit = std::move(habit);
+    return result;
+}
 
-EditHabitResult EditHabitResult::from(const QJSValue& result) {
-    EditHabitResult parsed;
-    if (!result.isObject())
-        return parsed;
-    const QString kind = result.property(QStringLiteral("kind")).toString();
-    if (kind == QLatin1String("saved")) {
-        const QVariant habit = result.property(QStringLiteral("habit")).toVariant();
-        if (habit.metaType() == QMetaType::fromType<Habit>())
-            parsed.habit = habit.value<Habit>();
-    } else if (kind == QLatin1String("planned")) {
-        const QVariant futureHabit = result.property(QStringLiteral("futureHabit")).toVariant();
-        if (futureHabit.metaType() == QMetaType::fromType<FutureHabit>())
-            parsed.futureHabit = futureHabit.value<FutureHabit>();
-    }
-    return parsed;
+EditHabitResult EditHabitResult::planned(FutureHabit futureHabit) {
+    EditHabitResult result;
+    result.futureHabit = std::move(futureHabit);
+    return result;
+}
+
+EditHabitResult::Kind EditHabitResult::kind() const {
+    if (habit)
+        return Saved;
+    return futureHabit ? Planned : None;
 }

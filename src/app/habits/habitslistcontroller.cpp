@@ -7,9 +7,6 @@
 #include "navigation.h"
 #include "startup/logutil.h"
 
-#include <QJSEngine>
-#include <QQmlEngine>
-
 #include <exception>
 #include <utility>
 
@@ -172,55 +169,25 @@ void HabitsListController::changeHabit(const Habit& before, const Habit& after, 
         stillIs(after));
 }
 
-void HabitsListController::applyEditResult(const Habit& before, const QJSValue& result) {
-    const EditHabitResult edit = EditHabitResult::from(result);
+void HabitsListController::applyEditResult(const Habit& before, const EditHabitResult& edit) {
     if (edit.habit)
         changeHabit(before, *edit.habit, int(HabitChangedType::EDITED));
     else if (edit.futureHabit)
         planForFuture(before, *edit.futureHabit);
 }
 
-namespace {
-
-// Turns the editor's answer, which comes back as a script value, into a call.
-class EditResultReceiver : public QObject {
-    Q_OBJECT
-
-public:
-    EditResultReceiver(std::function<void(const QJSValue&)> onResult, QObject* parent)
-        : QObject(parent)
-        , m_onResult(std::move(onResult)) {}
-
-    Q_INVOKABLE void receive(const QJSValue& result) {
-        deleteLater();
-        // Once only, whatever the editor does.
-        if (auto onResult = std::exchange(m_onResult, nullptr))
-            onResult(result);
-    }
-
-private:
-    std::function<void(const QJSValue&)> m_onResult;
-};
-
-} // namespace
-
 void HabitsListController::edit(const Habit& habit) {
     if (!m_navigation) {
         LogUtil::d(QStringLiteral("Edit of habit %1: no navigation").arg(habit.id()));
         return;
     }
-    Navigation::SaveHabitParams params;
-    params.habit = habit;
-    // The editor answers through a script function of this controller's engine; without an
-    // engine the answer has nowhere to go, and the habit stays as it is.
-    QJSValue onResult;
-    if (QJSEngine* engine = qjsEngine(this)) {
-        auto* receiver = new EditResultReceiver(
-            [this, before = habit](const QJSValue& result) { applyEditResult(before, result); },
-            this);
-        onResult = engine->newQObject(receiver).property(QStringLiteral("receive"));
-    }
-    m_navigation->pushSaveHabit(params, onResult);
+    // A controller gone by the time the editor closes has nothing to apply the answer to.
+    m_navigation->pushSaveHabit(SaveHabitArgs::forEdit(habit),
+                                [self = QPointer<HabitsListController>(this),
+                                 before = habit](const EditHabitResult& result) {
+                                    if (self)
+                                        self->applyEditResult(before, result);
+                                });
 }
 
 void HabitsListController::requestDelete(const Habit& habit) {
@@ -310,5 +277,3 @@ void HabitsListController::toggleShowAllDates(qint64 habitId) {
     if (m_state)
         m_state->toggleHabitShowAllDates(habitId);
 }
-
-#include "habitslistcontroller.moc"

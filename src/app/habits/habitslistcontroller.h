@@ -3,9 +3,9 @@
 #include "domain/thestate.h"
 #include "entity/futurehabit.h"
 #include "entity/habit.h"
+#include "habits/edithabitresult.h"
 #include "platform/services.h"
 
-#include <QJSValue>
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
@@ -68,9 +68,9 @@ public:
     // The edit button of `habit`'s card: opens the habit editor, whose answer goes to
     // applyEditResult.
     Q_INVOKABLE void edit(const Habit& habit);
-    // The answer of the save-habit screen opened from a card: {kind: "saved", habit},
-    // {kind: "planned", futureHabit}, or nothing when the screen was left without saving.
-    Q_INVOKABLE void applyEditResult(const Habit& before, const QJSValue& result);
+    // The answer of the habit editor opened from a card: a habit to save, a habit to plan for
+    // later, or neither when the editor was left without saving.
+    Q_INVOKABLE void applyEditResult(const Habit& before, const EditHabitResult& result);
     // The delete button of `habit`'s card: asks deleteQuestionRequested.
     Q_INVOKABLE void requestDelete(const Habit& habit);
     // The answer of the delete question: only a plain yes deletes.

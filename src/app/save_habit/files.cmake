@@ -1,5 +1,6 @@
 # save_habit: the habit editor screen, its form for QML and the date picker
 list(APPEND APP_CPP_SOURCES
+    save_habit/savehabitargs.h save_habit/savehabitargs.cpp
     save_habit/savehabitform.h save_habit/savehabitform.cpp
     save_habit/datepicker.h save_habit/datepicker.cpp
     save_habit/formtext.h save_habit/formtext.cpp

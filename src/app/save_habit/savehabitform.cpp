@@ -15,33 +15,15 @@
 
 namespace {
 
-const QString kindKey = QStringLiteral("kind");
-
 // A prefilled text may come from outside (a link); it is held to what the fields take.
-std::optional<QString> optionalText(const QVariant& value) {
-    if (!value.isValid() || value.isNull())
+std::optional<QString> withoutControls(const std::optional<QString>& text) {
+    if (!text)
         return std::nullopt;
-    return FormText::withoutControls(value.toString());
+    return FormText::withoutControls(*text);
 }
 
 bool isAnswer(const QVariant& answer, bool expected) {
     return answer.metaType() == QMetaType::fromType<bool>() && answer.toBool() == expected;
-}
-
-QVariantMap reminderEntry(const HabitReminder& reminder) {
-    QVariantMap entry{{QStringLiteral("id"), reminder.id()},
-                      {QStringLiteral("hour"), reminder.time().hour()},
-                      {QStringLiteral("minute"), reminder.time().minute()}};
-    reminder.map([&](const HabitReminderDaily&) { entry.insert(kindKey, QStringLiteral("daily")); },
-                 [&](const HabitReminderAtDayOfPeriod& r) {
-                     entry.insert(kindKey, QStringLiteral("dayOfPeriod"));
-                     entry.insert(QStringLiteral("day"), r.day());
-                 },
-                 [&](const HabitReminderAtDayOfWeek& r) {
-                     entry.insert(kindKey, QStringLiteral("dayOfWeek"));
-                     entry.insert(QStringLiteral("dayOfWeek"), r.dow());
-                 });
-    return entry;
 }
 
 } // namespace
@@ -75,33 +57,13 @@ void SaveHabitForm::setCallbacks(std::shared_ptr<SaveHabitCallbacks> callbacks) 
     m_callbacks = std::move(callbacks);
 }
 
-void SaveHabitForm::setHabit(const QVariant& habit) {
+void SaveHabitForm::setArguments(const SaveHabitArgs& arguments) {
     if (m_form) {
-        LogUtil::d(QStringLiteral("SaveHabitForm: the habit is read once; later ones are ignored"));
+        LogUtil::d(
+            QStringLiteral("SaveHabitForm: the arguments are read once; later ones are ignored"));
         return;
     }
-    m_habitArgument = habit;
-    Q_EMIT argumentsChanged();
-}
-
-void SaveHabitForm::setNewHabitName(const QVariant& name) {
-    if (m_form)
-        return;
-    m_newHabitName = name;
-    Q_EMIT argumentsChanged();
-}
-
-void SaveHabitForm::setNewHabitMotivation(const QVariant& motivation) {
-    if (m_form)
-        return;
-    m_newHabitMotivation = motivation;
-    Q_EMIT argumentsChanged();
-}
-
-void SaveHabitForm::setCanPlanForFuture(bool canPlanForFuture) {
-    if (m_canPlanForFuture == canPlanForFuture)
-        return;
-    m_canPlanForFuture = canPlanForFuture;
+    m_arguments = arguments;
     Q_EMIT argumentsChanged();
 }
 
@@ -112,14 +74,9 @@ void SaveHabitForm::build() {
         LogUtil::d(QStringLiteral("SaveHabitForm: no callbacks, the form is not built"));
         return;
     }
-    std::optional<Habit> habit;
-    if (m_habitArgument.metaType() == QMetaType::fromType<Habit>())
-        habit = m_habitArgument.value<Habit>();
-    else if (m_habitArgument.isValid() && !m_habitArgument.isNull())
-        LogUtil::d(QStringLiteral("SaveHabitForm: the habit argument is not a habit; new habit"));
-    m_form =
-        CreatingHabit::fromHabit(*m_callbacks, habit, l10n().localeName(),
-                                 optionalText(m_newHabitMotivation), optionalText(m_newHabitName));
+    m_form = CreatingHabit::fromHabit(*m_callbacks, m_arguments.habit, l10n().localeName(),
+                                      withoutControls(m_arguments.newHabitMotivation),
+                                      withoutControls(m_arguments.newHabitName));
     m_lettersFieldText = m_form->isLettersHidden() ? QString() : m_form->letters();
     Q_EMIT changed();
 }
@@ -323,15 +280,6 @@ void SaveHabitForm::pickStartDate() {
         });
 }
 
-QVariantList SaveHabitForm::remindersToShow() const {
-    QVariantList list;
-    if (!m_form)
-        return list;
-    for (const HabitReminder& reminder : m_form->remindersToShow())
-        list.append(reminderEntry(reminder));
-    return list;
-}
-
 void SaveHabitForm::save() {
     if (!m_form || m_finished || m_pendingQuestion != NoQuestion)
         return;
@@ -352,27 +300,25 @@ void SaveHabitForm::commitSave() {
     if (!habit)
         return;
     m_callbacks->onHabitSaved(*habit);
-    finish(QVariantMap{{kindKey, QStringLiteral("saved")},
-                       {QStringLiteral("habit"), QVariant::fromValue(*habit)}});
+    finish(EditHabitResult::saved(*habit));
 }
 
 void SaveHabitForm::planForFuture() {
     if (!m_form || m_finished || m_pendingQuestion != NoQuestion)
         return;
-    if (!m_canPlanForFuture || !isPlanForFutureEnabled()) {
+    if (!m_arguments.canPlanForFuture || !isPlanForFutureEnabled()) {
         LogUtil::d(QStringLiteral("SaveHabitForm: plan for future refused"));
         return;
     }
     const FutureHabit futureHabit(m_callbacks->getNextFutureHabitId(), m_form->name().trimmed());
-    finish(QVariantMap{{kindKey, QStringLiteral("planned")},
-                       {QStringLiteral("futureHabit"), QVariant::fromValue(futureHabit)}});
+    finish(EditHabitResult::planned(futureHabit));
 }
 
 void SaveHabitForm::back() {
     if (!m_form || m_finished || m_pendingQuestion != NoQuestion)
         return;
     if (!m_form->isHaveChanges())
-        finish(QVariant::fromValue(nullptr));
+        finish(EditHabitResult());
     else if (!m_form->canSave())
         ask(DiscardChangesQuestion);
     else
@@ -398,13 +344,13 @@ void SaveHabitForm::answer(const QVariant& answer) {
         break;
     case DiscardChangesQuestion:
         if (positive)
-            finish(QVariant::fromValue(nullptr));
+            finish(EditHabitResult());
         break;
     case SaveChangesQuestion:
         if (positive)
             save();
         else if (isAnswer(answer, false))
-            finish(QVariant::fromValue(nullptr));
+            finish(EditHabitResult());
         break;
     case NoQuestion:
         break;
@@ -441,15 +387,17 @@ void SaveHabitForm::ask(Question question) {
     }
     m_pendingQuestion = question;
     Q_EMIT pendingQuestionChanged();
-    Q_EMIT questionAsked(QVariantMap{{QStringLiteral("question"), int(question)},
-                                     {QStringLiteral("title"), title()},
-                                     {QStringLiteral("message"), message},
-                                     {QStringLiteral("negativeText"), negative},
-                                     {QStringLiteral("positiveText"), positive},
-                                     {QStringLiteral("neutralText"), neutral}});
+    FormQuestion asked;
+    asked.question = question;
+    asked.title = title();
+    asked.message = message;
+    asked.negativeText = negative;
+    asked.positiveText = positive;
+    asked.neutralText = neutral;
+    Q_EMIT questionAsked(asked);
 }
 
-void SaveHabitForm::finish(const QVariant& result) {
+void SaveHabitForm::finish(const EditHabitResult& result) {
     m_finished = true;
     Q_EMIT finished(result);
 }

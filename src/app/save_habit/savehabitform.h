@@ -1,6 +1,8 @@
 #pragma once
 
+#include "habits/edithabitresult.h"
 #include "save_habit/creatinghabit.h"
+#include "save_habit/savehabitargs.h"
 
 #include <QDate>
 #include <QList>
@@ -10,36 +12,28 @@
 #include <QQmlParserStatus>
 #include <QStringList>
 #include <QVariant>
-#include <QVariantList>
-#include <QVariantMap>
 #include <memory>
 #include <optional>
 
 class AppLocalizations;
 class L10nBridge;
 class SaveHabitCallbacks;
+class FormQuestion;
 
 // The habit editor's form as the screen sees it: the fields the user types into, what the form
 // allows, and the save, plan-for-future and back flows with the questions they ask on the way.
 //
 // The screen shows a question when `questionAsked` arrives and hands the answer to answer(); the
-// editor is over when `finished` arrives with {kind: "saved", habit}, {kind: "planned",
-// futureHabit} or null. Every change of the form is announced by `changed`, so everything shown
-// follows the form at once.
+// editor is over when `finished` arrives with what it answers its opener. Every change of the form
+// is announced by `changed`, so everything shown follows the form at once.
 class SaveHabitForm : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
 
     // What the editor was opened with; read once, when the form is built.
-    Q_PROPERTY(QVariant habit READ habit WRITE setHabit NOTIFY argumentsChanged)
-    Q_PROPERTY(
-        QVariant newHabitName READ newHabitName WRITE setNewHabitName NOTIFY argumentsChanged)
-    Q_PROPERTY(QVariant newHabitMotivation READ newHabitMotivation WRITE setNewHabitMotivation
-                   NOTIFY argumentsChanged)
-    Q_PROPERTY(bool canPlanForFuture READ canPlanForFuture WRITE setCanPlanForFuture NOTIFY
-                   argumentsChanged)
-
+    Q_PROPERTY(SaveHabitArgs arguments READ arguments WRITE setArguments NOTIFY argumentsChanged)
+    Q_PROPERTY(bool canPlanForFuture READ canPlanForFuture NOTIFY argumentsChanged)
     Q_PROPERTY(bool built READ isBuilt NOTIFY changed)
     Q_PROPERTY(bool editMode READ isEditMode NOTIFY changed)
     // "New habit" or "Edit habit": the title bar and every question's title.
@@ -99,10 +93,6 @@ class SaveHabitForm : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool isStartDateChanged READ isStartDateChanged NOTIFY changed)
     Q_PROPERTY(bool isChangeToResetProgress READ isChangeToResetProgress NOTIFY changed)
     Q_PROPERTY(bool isProgressTruncated READ isProgressTruncated NOTIFY changed)
-    // {id, kind: "daily" | "dayOfPeriod" | "dayOfWeek", day, dayOfWeek, hour, minute} per reminder,
-    // fitted to the selected period.
-    Q_PROPERTY(QVariantList remindersToShow READ remindersToShow NOTIFY changed)
-
     Q_PROPERTY(Question pendingQuestion READ pendingQuestion NOTIFY pendingQuestionChanged)
 
 public:
@@ -149,14 +139,9 @@ public:
     // Takes its engine's catalogue and callbacks (its context is set by now), then builds.
     void componentComplete() override;
 
-    QVariant habit() const { return m_habitArgument; }
-    void setHabit(const QVariant& habit);
-    QVariant newHabitName() const { return m_newHabitName; }
-    void setNewHabitName(const QVariant& name);
-    QVariant newHabitMotivation() const { return m_newHabitMotivation; }
-    void setNewHabitMotivation(const QVariant& motivation);
-    bool canPlanForFuture() const { return m_canPlanForFuture; }
-    void setCanPlanForFuture(bool canPlanForFuture);
+    const SaveHabitArgs& arguments() const { return m_arguments; }
+    void setArguments(const SaveHabitArgs& arguments);
+    bool canPlanForFuture() const { return m_arguments.canPlanForFuture; }
 
     bool isBuilt() const { return m_form.has_value(); }
     bool isEditMode() const { return m_form && m_form->isEditMode(); }
@@ -225,7 +210,6 @@ public:
     bool isStartDateChanged() const { return m_form && m_form->isStartDateChanged(); }
     bool isChangeToResetProgress() const { return m_form && m_form->isChangeToResetProgress(); }
     bool isProgressTruncated() const { return m_form && m_form->isProgressTruncated(); }
-    QVariantList remindersToShow() const;
 
     // The model itself, for C++ readers.
     const std::optional<CreatingHabit>& creatingHabit() const { return m_form; }
@@ -245,10 +229,8 @@ Q_SIGNALS:
     void argumentsChanged();
     void changed();
     void pendingQuestionChanged();
-    // {question, title, message, negativeText, positiveText, neutralText}; neutralText is empty
-    // for two-button questions.
-    void questionAsked(const QVariantMap& question);
-    void finished(const QVariant& result);
+    void questionAsked(const FormQuestion& question);
+    void finished(const EditHabitResult& result);
 
 private:
     const AppLocalizations& l10n() const;
@@ -257,17 +239,34 @@ private:
     template <typename Edit> void edit(Edit&& apply);
     void ask(Question question);
     void commitSave();
-    void finish(const QVariant& result);
+    void finish(const EditHabitResult& result);
 
-    QVariant m_habitArgument;
-    QVariant m_newHabitName;
-    QVariant m_newHabitMotivation;
-    bool m_canPlanForFuture = false;
-
+    SaveHabitArgs m_arguments;
     std::shared_ptr<SaveHabitCallbacks> m_callbacks;
     QPointer<L10nBridge> m_l10n;
     std::optional<CreatingHabit> m_form;
     QString m_lettersFieldText;
     Question m_pendingQuestion = NoQuestion;
     bool m_finished = false;
+};
+
+// A question of the editor, with the texts of its dialog; `neutralText` is empty for
+// two-button questions.
+class FormQuestion {
+    Q_GADGET
+    QML_VALUE_TYPE(formQuestion)
+    Q_PROPERTY(SaveHabitForm::Question question MEMBER question CONSTANT)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString message MEMBER message CONSTANT)
+    Q_PROPERTY(QString negativeText MEMBER negativeText CONSTANT)
+    Q_PROPERTY(QString positiveText MEMBER positiveText CONSTANT)
+    Q_PROPERTY(QString neutralText MEMBER neutralText CONSTANT)
+
+public:
+    SaveHabitForm::Question question = SaveHabitForm::NoQuestion;
+    QString title;
+    QString message;
+    QString negativeText;
+    QString positiveText;
+    QString neutralText;
 };

@@ -1,7 +1,6 @@
 #include "navigation.h"
 
 #include "appcontext.h"
-#include "entity/futurehabit.h"
 #include "l10nbridge.h"
 #include "startup/logutil.h"
 
@@ -54,23 +53,6 @@ Navigation::Screen placeholder(const QString& title) {
     return {*moduleFile(placeholderFile), {{QStringLiteral("title"), title}}};
 }
 
-QVariant textOrNull(const std::optional<QString>& text) {
-    return text ? QVariant(*text) : QVariant::fromValue(nullptr);
-}
-
-// A text member may be left out or null; anything else is a caller's mistake.
-bool readOptionalText(const QJSValue& params, const QString& name, std::optional<QString>* out) {
-    const QJSValue value = params.property(name);
-    if (value.isUndefined() || value.isNull())
-        return true;
-    if (!value.isString())
-        return false;
-    *out = value.toString();
-    return true;
-}
-
-bool isOfType(const QVariant& value, QMetaType type) { return value.metaType() == type; }
-
 } // namespace
 
 Navigation::Navigation(L10nBridge* l10n, std::shared_ptr<Analytics> analytics, QObject* parent)
@@ -105,55 +87,30 @@ std::optional<Navigation::Screen> Navigation::screenOf(const QString& route) con
     return std::nullopt;
 }
 
-std::optional<Navigation::SaveHabitParams> Navigation::parseSaveHabitParams(const QJSValue& params,
-                                                                           QString* refusal) {
-    const QString kind = params.isObject() ? params.property(QStringLiteral("kind")).toString()
-                                           : QString();
-    SaveHabitParams parsed;
-    if (kind == QLatin1String("new")) {
-        const QJSValue canPlan = params.property(QStringLiteral("canPlanForFuture"));
-        if (!readOptionalText(params, QStringLiteral("newHabitName"), &parsed.newHabitName) ||
-            !readOptionalText(params, QStringLiteral("newHabitMotivation"),
-                              &parsed.newHabitMotivation) ||
-            !(canPlan.isUndefined() || canPlan.isBool())) {
-            *refusal = QStringLiteral("malformed new habit argument");
-            return std::nullopt;
-        }
-        parsed.canPlanForFuture = canPlan.toBool();
-        return parsed;
-    }
-    if (kind == QLatin1String("edit")) {
-        const QVariant habit = params.property(QStringLiteral("habit")).toVariant();
-        if (!isOfType(habit, QMetaType::fromType<Habit>())) {
-            *refusal = QStringLiteral("the edit argument carries no habit");
-            return std::nullopt;
-        }
-        parsed.habit = habit.value<Habit>();
-        parsed.canPlanForFuture = true;
-        return parsed;
-    }
-    *refusal = QStringLiteral("unknown argument");
-    return std::nullopt;
+SaveHabitArgs Navigation::newHabitArgs(const QString& name, const QString& motivation,
+                                       bool canPlanForFuture) const {
+    const auto given = [](const QString& text) {
+        return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+    };
+    return SaveHabitArgs::forNew(given(name), given(motivation), canPlanForFuture);
 }
 
-std::optional<Navigation::Screen> Navigation::saveHabitScreen(const SaveHabitParams& params,
+SaveHabitArgs Navigation::editHabitArgs(const Habit& habit) const {
+    return SaveHabitArgs::forEdit(habit);
+}
+
+std::optional<Navigation::Screen> Navigation::saveHabitScreen(const SaveHabitArgs& args,
                                                               QString* refusal) const {
-    if (params.habit && params.habit->archived()) {
-        *refusal = QStringLiteral("habit %1 is archived").arg(params.habit->id());
+    if (args.habit && args.habit->archived()) {
+        *refusal = QStringLiteral("habit %1 is archived").arg(args.habit->id());
         return std::nullopt;
     }
-    if (std::optional<QUrl> source = moduleFile(saveHabitFile)) {
-        return Screen{*source,
-                      {{QStringLiteral("habit"), params.habit ? QVariant::fromValue(*params.habit)
-                                                              : QVariant::fromValue(nullptr)},
-                       {QStringLiteral("newHabitName"), textOrNull(params.newHabitName)},
-                       {QStringLiteral("newHabitMotivation"), textOrNull(params.newHabitMotivation)},
-                       {QStringLiteral("canPlanForFuture"), params.canPlanForFuture}}};
-    }
+    if (std::optional<QUrl> source = moduleFile(saveHabitFile))
+        return Screen{*source, {{QStringLiteral("arguments"), QVariant::fromValue(args)}}};
     if (!m_l10n)
         return placeholder(QString());
     const AppLocalizations& l10n = m_l10n->current();
-    return placeholder(params.habit ? l10n.editHabit() : l10n.newHabit());
+    return placeholder(args.habit ? l10n.editHabit() : l10n.newHabit());
 }
 
 QString Navigation::currentRoute() const {
@@ -164,7 +121,7 @@ void Navigation::start(const QVariantMap& rootProperties) {
     Screen screen = *screenOf(rootRoute);
     for (auto it = rootProperties.cbegin(); it != rootProperties.cend(); ++it)
         screen.properties.insert(it.key(), it.value());
-    m_entries = {Entry{rootRoute, QJSValue()}};
+    m_entries = {Entry{rootRoute, {}}};
     Q_EMIT resetRequested(screen.source, screen.properties);
     Q_EMIT stackChanged();
     reportShown(rootRoute);
@@ -176,18 +133,18 @@ bool Navigation::push(const QString& route) {
         LogUtil::d(QStringLiteral("Navigation: no screen for the route \"%1\"").arg(route));
         return false;
     }
-    pushScreen(route, *screen, QJSValue());
+    pushScreen(route, *screen, {});
     return true;
 }
 
-bool Navigation::pushSaveHabit(const SaveHabitParams& params, const QJSValue& onResult) {
+bool Navigation::pushSaveHabit(const SaveHabitArgs& args, EditHabitResultHandler onResult) {
     QString refusal;
-    const std::optional<Screen> screen = saveHabitScreen(params, &refusal);
+    const std::optional<Screen> screen = saveHabitScreen(args, &refusal);
     if (!screen) {
         LogUtil::d(QStringLiteral("Navigation: %1 refused: %2").arg(saveHabitRoute, refusal));
         return false;
     }
-    pushScreen(saveHabitRoute, *screen, onResult);
+    pushScreen(saveHabitRoute, *screen, std::move(onResult));
     return true;
 }
 
@@ -198,53 +155,53 @@ bool Navigation::open(const QString& route) {
     return false;
 }
 
-bool Navigation::openSaveHabit(const QJSValue& params, const QJSValue& onResult) {
-    QString refusal;
-    const std::optional<SaveHabitParams> parsed = parseSaveHabitParams(params, &refusal);
-    if (!parsed) {
-        LogUtil::d(QStringLiteral("Navigation: %1 refused: %2").arg(saveHabitRoute, refusal));
-        throwError(QStringLiteral("%1: %2").arg(saveHabitRoute, refusal));
-        return false;
+bool Navigation::openSaveHabit(const SaveHabitArgs& args, const QJSValue& onResult) {
+    EditHabitResultHandler handler;
+    if (onResult.isCallable()) {
+        handler = [this, onResult](const EditHabitResult& result) {
+            if (!m_engine)
+                return;
+            const QJSValue outcome = onResult.call({m_engine->toScriptValue(result)});
+            if (outcome.isError())
+                LogUtil::d(QStringLiteral("Navigation: the result handler of %1 failed: %2")
+                               .arg(saveHabitRoute, outcome.toString()));
+        };
     }
-    if (pushSaveHabit(*parsed, onResult))
+    if (pushSaveHabit(args, std::move(handler)))
         return true;
     QString reason;
-    saveHabitScreen(*parsed, &reason);
+    saveHabitScreen(args, &reason);
     throwError(QStringLiteral("%1: %2").arg(saveHabitRoute, reason));
     return false;
 }
 
-bool Navigation::back(const QJSValue& result) {
+bool Navigation::back() {
+    return pop(std::nullopt);
+}
+
+bool Navigation::closeWith(const EditHabitResult& result) {
+    if (currentRoute() != saveHabitRoute) {
+        LogUtil::d(QStringLiteral("Navigation: %1 answers no editor result").arg(currentRoute()));
+        return pop(std::nullopt);
+    }
+    return pop(result);
+}
+
+bool Navigation::pop(const std::optional<EditHabitResult>& result) {
     if (m_entries.size() <= 1)
         return false;
     const Entry closed = m_entries.takeLast();
     Q_EMIT popRequested();
     Q_EMIT stackChanged();
     reportShown(currentRoute());
-    if (!closed.onResult.isCallable())
-        return true;
-    // Only the editor's two results reach the opener; anything else counts as no result.
-    QJSValue answer(QJSValue::NullValue);
-    const QString kind = result.isObject() ? result.property(QStringLiteral("kind")).toString()
-                                           : QString();
-    if ((kind == QLatin1String("saved") &&
-         isOfType(result.property(QStringLiteral("habit")).toVariant(),
-                  QMetaType::fromType<Habit>())) ||
-        (kind == QLatin1String("planned") &&
-         isOfType(result.property(QStringLiteral("futureHabit")).toVariant(),
-                  QMetaType::fromType<FutureHabit>())))
-        answer = result;
-    else if (!result.isUndefined() && !result.isNull())
-        LogUtil::d(QStringLiteral("Navigation: %1 closed with an unknown result").arg(closed.route));
-    const QJSValue outcome = QJSValue(closed.onResult).call({answer});
-    if (outcome.isError())
-        LogUtil::d(QStringLiteral("Navigation: the result handler of %1 failed: %2")
-                       .arg(closed.route, outcome.toString()));
+    if (closed.onResult)
+        closed.onResult(result.value_or(EditHabitResult()));
     return true;
 }
 
-void Navigation::pushScreen(const QString& route, const Screen& screen, const QJSValue& onResult) {
-    m_entries.append(Entry{route, onResult});
+void Navigation::pushScreen(const QString& route, const Screen& screen,
+                            EditHabitResultHandler onResult) {
+    m_entries.append(Entry{route, std::move(onResult)});
     Q_EMIT pushRequested(screen.source, screen.properties);
     Q_EMIT stackChanged();
     reportShown(route);

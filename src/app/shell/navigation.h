@@ -1,7 +1,9 @@
 #pragma once
 
 #include "entity/habit.h"
+#include "habits/edithabitresult.h"
 #include "platform/services.h"
+#include "save_habit/savehabitargs.h"
 
 #include <QJSValue>
 #include <QList>
@@ -35,14 +37,8 @@ public:
         QVariantMap properties;
     };
 
-    // The argument of the habit editor: a new habit (no habit, optional prefilled texts) or an
-    // existing one, which must not be archived.
-    struct SaveHabitParams {
-        std::optional<Habit> habit{};
-        std::optional<QString> newHabitName{};
-        std::optional<QString> newHabitMotivation{};
-        bool canPlanForFuture = false;
-    };
+    // What the opener of the habit editor is told once it closes.
+    using EditHabitResultHandler = std::function<void(const EditHabitResult&)>;
 
     // Placeholder titles come from `l10n`; every screen shown is reported to `analytics`.
     Navigation(L10nBridge* l10n, std::shared_ptr<Analytics> analytics, QObject* parent = nullptr);
@@ -56,28 +52,36 @@ public:
     // The screen of a table route, a placeholder while its screen is not built; none for names
     // outside the table.
     std::optional<Screen> screenOf(const QString& route) const;
-    // The editor's screen for valid parameters, else the reason they are refused.
-    std::optional<Screen> saveHabitScreen(const SaveHabitParams& params, QString* refusal) const;
-    // {kind: "new", newHabitName, newHabitMotivation, canPlanForFuture} or {kind: "edit", habit}.
-    static std::optional<SaveHabitParams> parseSaveHabitParams(const QJSValue& params,
-                                                               QString* refusal);
+    // The editor's screen for valid arguments, else the reason they are refused: an archived
+    // habit is not edited.
+    std::optional<Screen> saveHabitScreen(const SaveHabitArgs& args, QString* refusal) const;
 
     int depth() const { return int(m_entries.size()); }
     QString currentRoute() const;
 
     // For C++ callers: false, with a log line, when the route is refused.
     bool push(const QString& route);
-    bool pushSaveHabit(const SaveHabitParams& params, const QJSValue& onResult = QJSValue());
+    // `onResult` is called once, when the editor closes.
+    bool pushSaveHabit(const SaveHabitArgs& args, EditHabitResultHandler onResult = {});
 
     // Starts over with only "/" on the stack; `rootProperties` go to the main screen.
     Q_INVOKABLE void start(const QVariantMap& rootProperties = {});
     // Opens a route of the table. A refused route throws an error and opens nothing.
     Q_INVOKABLE bool open(const QString& route);
-    // Opens the habit editor. `onResult` is called once it closes with {kind: "saved", habit},
-    // {kind: "planned", futureHabit} or null. Refused parameters throw an error, open nothing.
-    Q_INVOKABLE bool openSaveHabit(const QJSValue& params, const QJSValue& onResult = QJSValue());
-    // Closes the screen on top with `result` for its opener; the first screen stays.
-    Q_INVOKABLE bool back(const QJSValue& result = QJSValue());
+    // The editor's arguments for a new habit; empty texts prefill nothing.
+    Q_INVOKABLE SaveHabitArgs newHabitArgs(const QString& name = QString(),
+                                           const QString& motivation = QString(),
+                                           bool canPlanForFuture = true) const;
+    // The editor's arguments for an existing habit.
+    Q_INVOKABLE SaveHabitArgs editHabitArgs(const Habit& habit) const;
+    // Opens the habit editor. `onResult`, a function, is called once it closes, with its
+    // editHabitResult. Refused arguments throw an error and open nothing.
+    Q_INVOKABLE bool openSaveHabit(const SaveHabitArgs& args,
+                                   const QJSValue& onResult = QJSValue());
+    // Closes the screen on top, answering nothing to its opener; the first screen stays.
+    Q_INVOKABLE bool back();
+    // Closes the habit editor on top with its answer for the opener.
+    Q_INVOKABLE bool closeWith(const EditHabitResult& result);
 
 Q_SIGNALS:
     void resetRequested(const QUrl& source, const QVariantMap& properties);
@@ -88,11 +92,12 @@ Q_SIGNALS:
 private:
     struct Entry {
         QString route;
-        QJSValue onResult;
+        EditHabitResultHandler onResult;
     };
 
     bool ru() const;
-    void pushScreen(const QString& route, const Screen& screen, const QJSValue& onResult);
+    void pushScreen(const QString& route, const Screen& screen, EditHabitResultHandler onResult);
+    bool pop(const std::optional<EditHabitResult>& result);
     void reportShown(const QString& route);
     void throwError(const QString& message);
 

@@ -1,8 +1,8 @@
 // The active habits section's wiring: created habits, "new habit" links, the home-screen list,
 // the header panels, the unreadable-data notice and the end of the new-habit flow.
 #include "habits/activehabitssection.h"
-#include "habitsfixture.h"
 #include "habits/newhabitflow.h"
+#include "habitsfixture.h"
 #include "memorystorageinfolder.h"
 #include "recordinglogger.h"
 
@@ -81,8 +81,8 @@ private Q_SLOTS:
         QSignalSpy requested(&section, &ActiveHabitsSection::newHabitRequested);
         links->callback(name.isValid() ? std::optional<QString>(name.toString()) : std::nullopt);
         QCOMPARE(f.analytics->events,
-                 (QList<AnalyticsRecorder::Event>{
-                     {QStringLiteral("linkNewHabit"), {{QStringLiteral("newHabitName"), logged}}}}));
+                 (QList<AnalyticsRecorder::Event>{{QStringLiteral("linkNewHabit"),
+                                                   {{QStringLiteral("newHabitName"), logged}}}}));
         QCOMPARE(requested.size(), 1);
         const QVariant passed = requested.at(0).at(0);
         if (name.isValid())
@@ -94,9 +94,7 @@ private Q_SLOTS:
     void aLinkAfterTheSectionHasGoneDoesNothing() {
         StateFixture f({});
         auto links = std::make_shared<FakeLinksHandler>();
-        {
-            ActiveHabitsSection section(f.state.get(), f.analytics, links, nullptr);
-        }
+        { ActiveHabitsSection section(f.state.get(), f.analytics, links, nullptr); }
         links->callback(QStringLiteral("Late"));
         QVERIFY(f.analytics->events.isEmpty());
     }
@@ -198,16 +196,12 @@ private Q_SLOTS:
         QFETCH(int, futureHabits);
         QFETCH(QStringList, actions);
         StateFixture f({habit(1)});
-        NewHabitFlow flow(f.state.get(), f.analytics);
-        QJSEngine engine;
-        QJSValue result(QJSValue::NullValue);
-        if (!kind.isEmpty()) {
-            result = engine.newObject();
-            result.setProperty(QStringLiteral("kind"), kind);
-            result.setProperty(QStringLiteral("habit"), engine.toScriptValue(habit(9)));
-            result.setProperty(QStringLiteral("futureHabit"),
-                               engine.toScriptValue(FutureHabit(3, QStringLiteral("Later"))));
-        }
+        NewHabitFlow flow(f.state.get(), nullptr, f.analytics);
+        const EditHabitResult result =
+            kind == QLatin1String("saved") ? EditHabitResult::saved(habit(9))
+            : kind == QLatin1String("planned")
+                ? EditHabitResult::planned(FutureHabit(3, QStringLiteral("Later")))
+                : EditHabitResult();
         flow.applyResult(result);
         QCOMPARE(ids(f.state->habitsToShow()), habits);
         QCOMPARE(f.state->futureHabits().size(), futureHabits);

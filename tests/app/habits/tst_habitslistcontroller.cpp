@@ -463,28 +463,17 @@ private Q_SLOTS:
         QTest::newRow("saved") << "saved" << QStringList{"edited"};
         QTest::newRow("planned") << "planned" << QStringList{"planned_for_future"};
         QTest::newRow("left without saving") << "" << QStringList{};
-        QTest::newRow("saved without a habit") << "saved-empty" << QStringList{};
     }
     void editResult() {
         QFETCH(QString, kind);
         QFETCH(QStringList, actions);
-        QJSEngine engine;
         const Habit before = f->find(2);
         const Habit edited = before.copy({.name = QStringLiteral("Edited")});
-        QJSValue result(QJSValue::NullValue);
-        if (kind == QLatin1String("saved")) {
-            result = engine.newObject();
-            result.setProperty(QStringLiteral("kind"), QStringLiteral("saved"));
-            result.setProperty(QStringLiteral("habit"), engine.toScriptValue(edited));
-        } else if (kind == QLatin1String("planned")) {
-            result = engine.newObject();
-            result.setProperty(QStringLiteral("kind"), QStringLiteral("planned"));
-            result.setProperty(QStringLiteral("futureHabit"),
-                               engine.toScriptValue(FutureHabit(5, QStringLiteral("Later"))));
-        } else if (kind == QLatin1String("saved-empty")) {
-            result = engine.newObject();
-            result.setProperty(QStringLiteral("kind"), QStringLiteral("saved"));
-        }
+        const EditHabitResult result =
+            kind == QLatin1String("saved") ? EditHabitResult::saved(edited)
+            : kind == QLatin1String("planned")
+                ? EditHabitResult::planned(FutureHabit(5, QStringLiteral("Later")))
+                : EditHabitResult();
         controller->applyEditResult(before, result);
         QCOMPARE(f->habitActions(), actions);
         if (kind == QLatin1String("saved"))
@@ -504,9 +493,6 @@ private Q_SLOTS:
     }
     void editOpensTheEditorAndAppliesItsAnswer() {
         QFETCH(bool, saved);
-        QJSEngine engine;
-        QJSEngine::setObjectOwnership(controller.get(), QJSEngine::CppOwnership);
-        engine.newQObject(controller.get());
         Navigation navigation(nullptr, f->analytics);
         navigation.start();
         controller->setNavigation(&navigation);
@@ -516,13 +502,7 @@ private Q_SLOTS:
         QCOMPARE(f->find(2), before);
 
         const Habit edited = before.copy({.name = QStringLiteral("Edited")});
-        QJSValue result(QJSValue::NullValue);
-        if (saved) {
-            result = engine.newObject();
-            result.setProperty(QStringLiteral("kind"), QStringLiteral("saved"));
-            result.setProperty(QStringLiteral("habit"), engine.toScriptValue(edited));
-        }
-        QVERIFY(navigation.back(result));
+        QVERIFY(saved ? navigation.closeWith(EditHabitResult::saved(edited)) : navigation.back());
         QCOMPARE(f->find(2), saved ? edited : before);
         QCOMPARE(f->habitActions(), saved ? QStringList{"edited"} : QStringList{});
     }

@@ -300,7 +300,8 @@ private Q_SLOTS:
         QQmlComponent component(m_engine,
                                 QUrl(u"qrc:/TopWork/qml/save_habit/ScreenSaveHabit.qml"_s));
         std::unique_ptr<QObject> screen(component.createWithInitialProperties(
-            {{u"canPlanForFuture"_s, true},
+            {{u"arguments"_s,
+              QVariant::fromValue(SaveHabitArgs::forNew(std::nullopt, std::nullopt, true))},
              {u"width"_s, 480},
              {u"height"_s, 800},
              {u"parent"_s, QVariant::fromValue(m_window->contentItem())}}));

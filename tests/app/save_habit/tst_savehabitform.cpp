@@ -76,17 +76,17 @@ private:
     L10nBridge m_l10n{nullptr};
 
     std::unique_ptr<SaveHabitForm> makeForm(const std::optional<Habit>& habit,
-                                            const QVariant& newName = {},
+                                            const std::optional<QString>& newName = {},
                                             bool canPlanForFuture = true) {
         auto form = std::make_unique<SaveHabitForm>();
         form->setL10n(&m_l10n);
         form->setCallbacks(std::make_shared<SaveHabitCallbackImpl>(
             std::make_shared<Repo>(m_storage), std::make_shared<HabitReminderIdProvider>(m_storage),
             m_analytics));
-        if (habit)
-            form->setHabit(QVariant::fromValue(*habit));
-        form->setNewHabitName(newName);
-        form->setCanPlanForFuture(canPlanForFuture);
+        SaveHabitArgs args =
+            habit ? SaveHabitArgs::forEdit(*habit) : SaveHabitArgs::forNew(newName);
+        args.canPlanForFuture = canPlanForFuture;
+        form->setArguments(args);
         form->build();
         return form;
     }
@@ -97,8 +97,8 @@ private:
         Questions asked;
         qsizetype next = 0;
         QObject::connect(
-            &form, &SaveHabitForm::questionAsked, &form, [&](const QVariantMap& question) {
-                asked.append(SaveHabitForm::Question(question[u"question"_s].toInt()));
+            &form, &SaveHabitForm::questionAsked, &form, [&](const FormQuestion& question) {
+                asked.append(question.question);
                 if (next < answers.size()) {
                     // The dialog answers after the question has been shown.
                     const QVariant answer = answers[next++];
@@ -115,8 +115,15 @@ private:
     static QString resultKind(const QSignalSpy& finished) {
         if (finished.isEmpty())
             return u"open"_s;
-        const QVariant result = finished.constFirst().constFirst();
-        return result.isNull() ? u"none"_s : result.toMap().value(u"kind"_s).toString();
+        switch (finished.constFirst().constFirst().value<EditHabitResult>().kind()) {
+        case EditHabitResult::Saved:
+            return u"saved"_s;
+        case EditHabitResult::Planned:
+            return u"planned"_s;
+        case EditHabitResult::None:
+            break;
+        }
+        return u"none"_s;
     }
 
 private Q_SLOTS:
@@ -249,8 +256,7 @@ private Q_SLOTS:
 
         run(*form, [&] { form->save(); }, {yes});
 
-        const QVariantMap result = finished.constFirst().constFirst().toMap();
-        const Habit saved = result.value(u"habit"_s).value<Habit>();
+        const Habit saved = *finished.constFirst().constFirst().value<EditHabitResult>().habit;
         QCOMPARE(saved, expected);
         QCOMPARE(saved.name(), u"Run fast"_s);
         QCOMPARE(saved.progress(), (QList<int>{1, 1, 1}));
@@ -269,10 +275,9 @@ private Q_SLOTS:
 
         form->planForFuture();
 
-        const QVariantMap result = finished.constFirst().constFirst().toMap();
-        QCOMPARE(result.value(u"kind"_s), u"planned"_s);
-        QCOMPARE(result.value(u"futureHabit"_s).value<FutureHabit>(),
-                 FutureHabit(12, u"Learn Spanish"_s, false));
+        const EditHabitResult result = finished.constFirst().constFirst().value<EditHabitResult>();
+        QCOMPARE(result.kind(), EditHabitResult::Planned);
+        QCOMPARE(result.futureHabit, FutureHabit(12, u"Learn Spanish"_s, false));
     }
 
     void noPlanForFutureWhenNotOffered() {
@@ -355,9 +360,13 @@ private Q_SLOTS:
         QSignalSpy asked(form.get(), &SaveHabitForm::questionAsked);
         action == u"save"_s ? form->save() : form->back();
         QCOMPARE(asked.size(), 1);
-        QVariantMap question = asked.constFirst().constFirst().toMap();
-        question.remove(u"question"_s);
-        QCOMPARE(question, texts);
+        const auto question = asked.constFirst().constFirst().value<FormQuestion>();
+        const QVariantMap shown{{u"title"_s, question.title},
+                                {u"message"_s, question.message},
+                                {u"negativeText"_s, question.negativeText},
+                                {u"positiveText"_s, question.positiveText},
+                                {u"neutralText"_s, question.neutralText}};
+        QCOMPARE(shown, texts);
     }
 
     // Switching the phrase on and off again gives back the word the field held.
@@ -488,8 +497,7 @@ private Q_SLOTS:
         QSignalSpy finished(form.get(), &SaveHabitForm::finished);
         run(*form, [&] { form->save(); }, {});
         QCOMPARE(finished.size(), 1);
-        const Habit saved =
-            finished.constFirst().constFirst().toMap().value(u"habit"_s).value<Habit>();
+        const Habit saved = *finished.constFirst().constFirst().value<EditHabitResult>().habit;
         const QString stored = field == u"letters"_s      ? saved.letters()
                                : field == u"motivation"_s ? saved.motivation().value_or(QString())
                                : field == u"penalty"_s    ? saved.penalty().value_or(QString())
@@ -504,14 +512,13 @@ private Q_SLOTS:
         form->setCallbacks(std::make_shared<SaveHabitCallbackImpl>(
             std::make_shared<Repo>(m_storage), std::make_shared<HabitReminderIdProvider>(m_storage),
             m_analytics));
-        form->setNewHabitName(QString(200, u'x'));
-        form->setNewHabitMotivation(u"Cake"_s);
+        form->setArguments(SaveHabitArgs::forNew(QString(200, u'x'), u"Cake"_s));
         form->build();
         QCOMPARE(form->name(), QString(128, u'x'));
         QCOMPARE(form->motivation(), u"Cake"_s);
         QVERIFY(!form->isEditMode());
         // Arguments arriving late do not rebuild the form.
-        form->setNewHabitName(u"Other"_s);
+        form->setArguments(SaveHabitArgs::forNew(u"Other"_s));
         form->build();
         QCOMPARE(form->name(), QString(128, u'x'));
     }

@@ -27,6 +27,5 @@ RoundButton {
     ToolTip.visible: root.hovered || root.pressed
     ToolTip.text: L10n.ru ? "Новая привычка" : "New habit"
 
-    onClicked: Navigation.openSaveHabit({kind: "new", canPlanForFuture: true},
-                                        result => NewHabitFlow.applyResult(result))
+    onClicked: NewHabitFlow.start()
 }

@@ -26,8 +26,7 @@ Item {
 
     // Opens the editor for a new habit, optionally named; what it answers is applied.
     function openNewHabit(name) {
-        Navigation.openSaveHabit({kind: "new", newHabitName: name, canPlanForFuture: true},
-                                 result => NewHabitFlow.applyResult(result));
+        NewHabitFlow.start(name ?? "");
     }
 
     // The notice's dialog is built the first time it is needed: most starts never show it.

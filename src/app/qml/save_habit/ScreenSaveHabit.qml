@@ -5,22 +5,19 @@ import QtQuick.Controls.Material
 import TopWork
 
 // The habit editor: creates a habit, or edits one when `habit` is given. It changes no data
-// itself; it closes with {kind: "saved", habit}, {kind: "planned", futureHabit} or null, and the
-// opener applies that.
+// itself; it closes with what it answers its opener (a habit to save, one to plan, or neither), and
+// the opener applies that.
 Page {
     id: root
 
     // What the editor is opened with; read once, when the screen is made.
-    property var habit: null
-    property var newHabitName: null
-    property var newHabitMotivation: null
-    property bool canPlanForFuture: false
+    required property saveHabitArgs arguments
 
     readonly property SaveHabitForm form: form
     // The question on screen, if any.
     property AskingDialog askingDialog: null
 
-    signal finished(var result)
+    signal finished(editHabitResult result)
 
     // The shell's back action (Escape, the back key or mouse button): the form decides whether
     // the screen closes at once or asks first.
@@ -35,7 +32,7 @@ Page {
     // On the back stack the result goes to the opener through the navigation.
     onFinished: result => {
         if (root.StackView.view)
-            Navigation.back(result);
+            Navigation.closeWith(result);
     }
 
     header: TitleBar {
@@ -56,10 +53,7 @@ Page {
 
     SaveHabitForm {
         id: form
-        habit: root.habit
-        newHabitName: root.newHabitName
-        newHabitMotivation: root.newHabitMotivation
-        canPlanForFuture: root.canPlanForFuture
+        arguments: root.arguments
 
         onQuestionAsked: question => {
             root.askingDialog = Dialogs.showAskingDialog(
