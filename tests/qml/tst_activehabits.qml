@@ -293,6 +293,38 @@ Item {
 
         // A step clicked on the card while "Undo" is on offer: the message goes, and the step
         // stays clicked.
+        function test_aResetNamesThePenalty_data() {
+            return [
+                { tag: "with a penalty", penalty: "Ten push-ups", dialog: true },
+                { tag: "without a penalty", penalty: null, dialog: false }
+            ];
+        }
+        function test_aResetNamesThePenalty(data) {
+            App.state.addHabit(TestData.habit({ id: 902, startDaysAgo: 4, progress: [1, 1, 0, 1],
+                                                penalty: data.penalty }));
+            waitForSettledList();
+            list().controller.toggleExpanded(902);
+            tryVerify(() => findChild(card(902), "habit_reset_902") !== null, 2000);
+            const reset = findChild(card(902), "habit_reset_902");
+            tryVerify(() => reset.visible && reset.enabled, 2000);
+            mouseClick(reset);
+            tryVerify(() => JSON.stringify(habitOf(902).progress) === "[1]", 2000);
+            const dialog = findChild(Overlay.overlay, "reset_penalty_dialog");
+            compare(dialog !== null, data.dialog);
+            if (!data.dialog)
+                return;
+            tryCompare(dialog, "opened", true);
+            compare(dialog.title, "Reset habit");
+            compare(findChild(dialog, "dialog_message").text, L10n.resetMessage(data.penalty));
+            compare(L10n.resetMessage(data.penalty),
+                    "You reset the habit and your penalty is Ten push-ups. It will be on your conscience.");
+            const ok = findChild(dialog.footer, "positiveButton");
+            compare(ok.text, "Do penalty");
+            mouseClick(ok);
+            tryVerify(() => !findChild(Overlay.overlay, "reset_penalty_dialog"));
+            compare(habitOf(902).progress, [1]);
+        }
+
         function test_anUndoGoesOnceItsHabitChangesAgain() {
             App.state.addHabit(TestData.habit({ id: 901, startDaysAgo: 3, progress: [1] }));
             waitForSettledList();

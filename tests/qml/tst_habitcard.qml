@@ -375,7 +375,7 @@ Item {
 
         function test_actionsReport(data) {
             const card = makeCard({ archived: data.archived }, { expanded: true });
-            const changed = spy(card, "habitChanged");
+            const changed = spy(card, "changeReported");
             mouseClick(child(card, data.button));
             compare(changed.count, 1);
             compare(changed.signalArguments[0][1], data.type);
@@ -402,33 +402,21 @@ Item {
 
         function test_resetReportsAtOnce_data() {
             return [
-                { tag: "with a penalty", penalty: "Ten push-ups", dialog: true },
-                { tag: "without a penalty", penalty: null, dialog: false }
+                { tag: "with a penalty", penalty: "Ten push-ups" },
+                { tag: "without a penalty", penalty: null }
             ];
         }
 
         function test_resetReportsAtOnce(data) {
             const card = makeCard({ startDaysAgo: 4, progress: [1, 1, 0, 1], penalty: data.penalty },
                                   { expanded: true });
-            const changed = spy(card, "habitChanged");
+            const changed = spy(card, "changeReported");
             mouseClick(child(card, "habit_reset_7"));
             compare(changed.count, 1);
             compare(changed.signalArguments[0][1], HabitChangedType.RESET);
             compare(changed.signalArguments[0][0].progress, [1]);
-            const dialog = findChild(card.Overlay.overlay, "reset_penalty_dialog");
-            compare(dialog !== null, data.dialog);
-            if (!data.dialog)
-                return;
-            tryCompare(dialog, "opened", true);
-            compare(dialog.title, "Reset habit");
-            compare(child(dialog, "dialog_message").text, L10n.resetMessage(data.penalty));
-            compare(L10n.resetMessage(data.penalty),
-                    "You reset the habit and your penalty is Ten push-ups. It will be on your conscience.");
-            const ok = child(dialog.footer, "positiveButton");
-            compare(ok.text, "Do penalty");
-            mouseClick(ok);
-            tryVerify(() => !findChild(card.Overlay.overlay, "reset_penalty_dialog"));
-            compare(changed.count, 1);
+            // The card only reports: naming the penalty is its list's business.
+            verify(!findChild(card.Overlay.overlay, "reset_penalty_dialog"));
         }
 
         function test_resetButtonOnlyWhileOffered() {
@@ -466,7 +454,7 @@ Item {
             verify(!child(card, "edit_habit_7").enabled);
             verify(!child(card, "habit_step_7_1").enabled);
             verify(!findChild(card, "reveal_cover"));
-            const changed = spy(card, "habitChanged");
+            const changed = spy(card, "changeReported");
             mouseClick(child(card, "habit_step_7_1"));
             compare(changed.count, 0);
         }

@@ -198,7 +198,7 @@ Item {
         function test_clickOnAnActiveStep() {
             const card = makeCard({ startDaysAgo: 2, progress: [1] });
             const order = [];
-            card.habitChanged.connect((h, type) => order.push(["changed", type, h.progress]));
+            card.changeReported.connect((h, type) => order.push(["changed", type, h.progress]));
             card.stepClicked.connect((step, h) => order.push(["clicked", step, h.progress]));
             mouseClick(findChild(card, "habit_step_7_2"));
             compare(order, [["changed", HabitChangedType.UPDATE_PROGRESS, [1, 0, 1]],
@@ -217,7 +217,7 @@ Item {
         function test_clickOnAnInactiveStepDoesNothing(data) {
             const card = makeCard(data.fields, { expanded: true });
             const changed = createTemporaryObject(spyComponent, root,
-                                                  { target: card, signalName: "habitChanged" });
+                                                  { target: card, signalName: "changeReported" });
             mouseClick(findChild(card, "habit_step_7_" + data.step));
             compare(changed.count, 0);
         }
@@ -287,7 +287,7 @@ Item {
             const card = makeCard({ startDaysAgo: 2, progress: [1] });
             const animation = createTemporaryObject(listAnimationComponent, root, { target: card });
             // The list's part: keep the habit, restart the list animation.
-            card.habitChanged.connect((h, type) => {
+            card.changeReported.connect((h, type) => {
                 change(card, h);
                 animation.restart();
             });

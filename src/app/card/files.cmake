@@ -5,7 +5,6 @@ list(APPEND APP_CPP_SOURCES
     card/stepfacts.h card/stepfacts.cpp
     card/habitcardstate.h card/habitcardstate.cpp
     card/stepcellstate.h card/stepcellstate.cpp
-    card/habitcarditem.h card/habitcarditem.cpp
     card/habitchangedtypeqml.h
     card/habitcards.h card/habitcards.cpp
     card/dayshape.h card/dayshape.cpp

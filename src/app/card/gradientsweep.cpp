@@ -1,24 +1,39 @@
 #include "gradientsweep.h"
 
+#include "animationmath.h"
+
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
 
-void GradientSweep::sweepStops(int n, qreal t, std::array<qreal, maxStops>& out) {
-    out.fill(1.0);
-    n = std::clamp(n, 0, maxStops);
-    if (n < 2) {
-        out.fill(0.0);
-        return;
-    }
-    const qreal b = std::clamp<qreal>(t, 0, 1) * (n - 2);
-    const qreal whole = std::floor(b);
-    const int q = n - 2 - int(whole);
-    const qreal d = b - whole;
-    out[0] = 0.0;
-    for (int i = 1; i < n - 1; ++i)
-        out[i] = i < q ? 0.0 : (i == q ? d : 1.0);
-    out[n - 1] = 1.0;
+QQmlListProperty<QObject> GradientSweep::stopsList() {
+    return QQmlListProperty<QObject>(this, nullptr, &GradientSweep::appendStop,
+                                     &GradientSweep::stopCount, &GradientSweep::stopAt,
+                                     &GradientSweep::clearStops);
+}
+
+void GradientSweep::appendStop(QQmlListProperty<QObject>* list, QObject* stop) {
+    auto* sweep = static_cast<GradientSweep*>(list->object);
+    sweep->m_stops.append(stop);
+    sweep->m_placed = false;
+    Q_EMIT sweep->changed();
+    sweep->place();
+}
+
+qsizetype GradientSweep::stopCount(QQmlListProperty<QObject>* list) {
+    return static_cast<GradientSweep*>(list->object)->m_stops.size();
+}
+
+QObject* GradientSweep::stopAt(QQmlListProperty<QObject>* list, qsizetype index) {
+    const auto* sweep = static_cast<GradientSweep*>(list->object);
+    return index >= 0 && index < sweep->m_stops.size() ? sweep->m_stops[index].data() : nullptr;
+}
+
+void GradientSweep::clearStops(QQmlListProperty<QObject>* list) {
+    auto* sweep = static_cast<GradientSweep*>(list->object);
+    sweep->m_stops.clear();
+    sweep->m_placed = false;
+    Q_EMIT sweep->changed();
 }
 
 QList<QObject*> GradientSweep::stops() const {
@@ -66,7 +81,9 @@ void GradientSweep::place() {
     const int n = std::clamp(m_count, 0, maxStops);
     std::array<qreal, maxStops> positions;
     if (m_animated && n >= 3) {
-        sweepStops(n, m_t, positions);
+        const QList<qreal> swept = AnimationMath::gradientStops(n, m_t);
+        positions.fill(1.0);
+        std::copy(swept.cbegin(), swept.cend(), positions.begin());
     } else {
         positions.fill(1.0);
         for (int i = 0; i < n; ++i)

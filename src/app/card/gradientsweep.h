@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQmlListProperty>
 #include <QtQmlIntegration/qqmlintegration.h>
 #include <array>
 
@@ -12,7 +13,7 @@ class GradientSweep : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // The GradientStop objects, in colour order; stops beyond `count` are parked at the end.
-    Q_PROPERTY(QList<QObject*> stops READ stops WRITE setStops NOTIFY changed)
+    Q_PROPERTY(QQmlListProperty<QObject> stops READ stopsList NOTIFY changed)
     // How many of the stops carry colours.
     Q_PROPERTY(int count READ count WRITE setCount NOTIFY changed)
     Q_PROPERTY(bool animated READ animated WRITE setAnimated NOTIFY changed)
@@ -24,10 +25,7 @@ public:
 
     using QObject::QObject;
 
-    // Positions of the n colour stops at t: the end stops stay at 0 and 1 while the inner ones
-    // sweep across one after another (the rule of the animated gradient list).
-    static void sweepStops(int n, qreal t, std::array<qreal, maxStops>& out);
-
+    QQmlListProperty<QObject> stopsList();
     QList<QObject*> stops() const;
     void setStops(const QList<QObject*>& stops);
     int count() const { return m_count; }
@@ -42,6 +40,11 @@ Q_SIGNALS:
     void tChanged();
 
 private:
+    static void appendStop(QQmlListProperty<QObject>* list, QObject* stop);
+    static qsizetype stopCount(QQmlListProperty<QObject>* list);
+    static QObject* stopAt(QQmlListProperty<QObject>* list, qsizetype index);
+    static void clearStops(QQmlListProperty<QObject>* list);
+
     void place();
 
     QList<QPointer<QObject>> m_stops;

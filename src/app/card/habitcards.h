@@ -24,17 +24,14 @@ class HabitCards : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     // Whether the hint about the background animation has been shown in this installation.
-    Q_PROPERTY(bool backgroundHintShown READ backgroundHintShown WRITE setBackgroundHintShown
-                   NOTIFY backgroundHintShownChanged)
+    Q_PROPERTY(bool backgroundHintShown READ backgroundHintShown WRITE setBackgroundHintShown NOTIFY
+                   backgroundHintShownChanged)
 
 public:
     // Also installs the cell frame images in the engine, before any card can ask for one.
     static HabitCards* create(QQmlEngine* engine, QJSEngine*);
 
     Q_INVOKABLE HabitSizes sizes(qreal fraction) const { return HabitSizes::lerp(fraction); }
-    Q_INVOKABLE qreal nameSize(const HabitSizes& sizes, const QString& name) const {
-        return sizes.nameSize(name);
-    }
 
     Q_INVOKABLE QString periodString(const Habit& habit) const;
     Q_INVOKABLE QString progressText(double fraction, double maxFraction) const;

@@ -30,6 +30,8 @@ class HabitCardState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(qreal listAnimation READ listAnimation WRITE setListAnimation NOTIFY inputChanged)
 
     Q_PROPERTY(qint64 habitId READ habitId NOTIFY factsChanged)
+    // The id as the text the views' object names carry.
+    Q_PROPERTY(QString habitKey READ habitKey NOTIFY factsChanged)
     Q_PROPERTY(QString name READ name NOTIFY factsChanged)
     Q_PROPERTY(QColor startColor READ startColor NOTIFY factsChanged)
     Q_PROPERTY(bool hasPrev READ hasPrev NOTIFY factsChanged)
@@ -82,6 +84,7 @@ public:
     const std::optional<Habit>& prevHabit() const { return m_prevHabit; }
 
     qint64 habitId() const { return m_habit.id(); }
+    QString habitKey() const { return QString::number(m_habit.id()); }
     QString name() const { return m_habit.name(); }
     QColor startColor() const { return m_facts.startColor; }
     bool hasPrev() const { return m_prevHabit.has_value(); }

@@ -3,6 +3,7 @@ list(APPEND APP_CPP_SOURCES
     components/animationmath.h components/animationmath.cpp
     components/animationparams.h components/animationparams.cpp
     components/motion.h components/motion.cpp
+    components/componenthost.h components/componenthost.cpp
     components/dailyticker.h components/dailyticker.cpp
 )
 
@@ -15,7 +16,6 @@ set_source_files_properties(${_components_singletons} PROPERTIES QT_QML_SINGLETO
 
 list(APPEND APP_QML_FILES
     ${_components_singletons}
-    qml/components/AnimatedGradientList.qml
     qml/components/AnimatedInsertRemove.qml
     qml/components/AnimatedInsertRemoveColumn.qml
     qml/components/AnimatedRotation.qml

@@ -19,10 +19,6 @@ qreal Motion::highlight(qreal t) const {
     return AnimationMath::highlightFraction(t);
 }
 
-QList<qreal> Motion::gradientStops(int n, qreal t) const {
-    return AnimationMath::gradientStops(n, t);
-}
-
 int Motion::gradientLegMs(int n) const {
     return AnimationMath::gradientLegMs(n);
 }

@@ -6,6 +6,7 @@ list(APPEND APP_CPP_SOURCES
     habits/edithabitresult.h habits/edithabitresult.cpp
     habits/habitslistcontroller.h habits/habitslistcontroller.cpp
     habits/habitslistmodel.h habits/habitslistmodel.cpp
+    habits/thestateqml.h
     habits/newhabitflow.h habits/newhabitflow.cpp
     habits/productdescription.h habits/productdescription.cpp
 )
@@ -15,6 +16,7 @@ list(APPEND APP_QML_FILES
     qml/habits/DownloadUpdateWidget.qml
     qml/habits/HabitsList.qml
     qml/habits/HeaderPanel.qml
+    qml/habits/ListEnds.qml
     qml/habits/NewHabitButton.qml
     qml/habits/ScreenActiveHabitsContent.qml
     qml/habits/WhatsNewWidget.qml

@@ -4,6 +4,7 @@
 #include "edithabitresult.h"
 #include "entity/habitchangedtype.h"
 #include "l10nbridge.h"
+#include "navigation.h"
 #include "startup/logutil.h"
 
 #include <exception>
@@ -33,6 +34,8 @@ void HabitsListController::componentComplete() {
         m_analytics = context->analytics();
     if (!m_l10n)
         m_l10n = context->l10n();
+    if (!m_navigation)
+        m_navigation = context->navigation();
 }
 
 bool HabitsListController::ru() const {
@@ -89,7 +92,8 @@ void HabitsListController::offerUndo(const QString& message, std::function<void(
                                      std::function<bool(const TheState&)> holds,
                                      const QString& name) {
     m_pending = PendingUndo{++m_undoToken, std::move(undo), std::move(holds)};
-    Q_EMIT messageRequested(message, ru() ? QStringLiteral("Отмена") : QStringLiteral("Undo"), m_undoToken, name);
+    Q_EMIT messageRequested(message, ru() ? QStringLiteral("Отмена") : QStringLiteral("Undo"),
+                            m_undoToken, name);
 }
 
 bool HabitsListController::canUndo(int token) const {
@@ -141,6 +145,8 @@ void HabitsListController::changeHabit(const Habit& before, const Habit& after, 
         return;
     }
     const auto type = HabitChangedType(changeType);
+    if (type == HabitChangedType::RESET && before.penalty())
+        Q_EMIT penaltyNoticeRequested(before.penaltyText());
     if (!tryChange("updateHabit", [&] { return m_state->updateHabit(after); }))
         return;
     logHabitEvent(HabitChangedTypeX::logEvent(type));
@@ -170,6 +176,30 @@ void HabitsListController::applyEditResult(const Habit& before, const EditHabitR
         planForFuture(before, *edit.futureHabit);
 }
 
+void HabitsListController::edit(const Habit& habit) {
+    if (!m_navigation) {
+        LogUtil::d(QStringLiteral("Edit of habit %1: no navigation").arg(habit.id()));
+        return;
+    }
+    // A controller gone by the time the editor closes has nothing to apply the answer to.
+    m_navigation->pushSaveHabit(SaveHabitArgs::forEdit(habit),
+                                [self = QPointer<HabitsListController>(this),
+                                 before = habit](const EditHabitResult& result) {
+                                    if (self)
+                                        self->applyEditResult(before, result);
+                                });
+}
+
+void HabitsListController::requestDelete(const Habit& habit) {
+    Q_EMIT deleteQuestionRequested(DeleteHabitQuestion(habit));
+}
+
+void HabitsListController::answerDeleteQuestion(const DeleteHabitQuestion& question,
+                                                const QVariant& answer) {
+    if (question.habit())
+        answerDelete(*question.habit(), answer);
+}
+
 void HabitsListController::answerDelete(const Habit& habit, const QVariant& answer) {
     // A dismissed question answers nothing, a neutral button undefined: neither is consent.
     if (answer.metaType() != QMetaType::fromType<bool>() || !answer.toBool())
@@ -181,8 +211,8 @@ void HabitsListController::answerDelete(const Habit& habit, const QVariant& answ
         }))
         return;
     logHabitEvent(QStringLiteral("removed"));
-    const QString message = ru() ? QStringLiteral("Привычка удалена")
-                                                              : QStringLiteral("Habit deleted");
+    const QString message =
+        ru() ? QStringLiteral("Привычка удалена") : QStringLiteral("Habit deleted");
     const qint64 id = habit.id();
     offerUndo(
         message,
@@ -208,9 +238,8 @@ void HabitsListController::planForFuture(const Habit& habit, const FutureHabit& 
         return;
     logHabitEvent(QStringLiteral("planned_for_future"));
     m_state->addFutureHabit(futureHabit);
-    const QString message = ru()
-                                ? QStringLiteral("Привычка отложена на будущее")
-                                : QStringLiteral("Habit is planned for future");
+    const QString message = ru() ? QStringLiteral("Привычка отложена на будущее")
+                                 : QStringLiteral("Habit is planned for future");
     const qint64 id = habit.id();
     offerUndo(
         message,

@@ -16,6 +16,27 @@
 #include <optional>
 
 class L10nBridge;
+class Navigation;
+
+// The question whether to delete a habit, as the list's controller asks it; the answer goes back
+// with the question, which names the habit to delete.
+class DeleteHabitQuestion {
+    Q_GADGET
+    QML_VALUE_TYPE(deleteHabitQuestion)
+    Q_PROPERTY(QString habitName READ habitName CONSTANT)
+
+public:
+    DeleteHabitQuestion() = default;
+    explicit DeleteHabitQuestion(Habit habit)
+        : m_habit(std::move(habit)) {}
+
+    const std::optional<Habit>& habit() const { return m_habit; }
+    QString habitName() const { return m_habit ? m_habit->name() : QString(); }
+
+private:
+    // None for a question made by QML, which deletes nothing.
+    std::optional<Habit> m_habit;
+};
 
 // What a list of habit cards does with the actions its cards report: it changes the state, logs
 // the analytics event, asks for a highlight and offers an undo in a transient message.
@@ -38,14 +59,23 @@ public:
 
     TheState* state() const { return m_state; }
     void setState(TheState* state);
+    // Where edit() opens the editor; a controller made by QML uses its engine's.
+    void setNavigation(Navigation* navigation) { m_navigation = navigation; }
 
     // A card changed its habit; `changeType` is a HabitChangedType. `before` is the habit as the
     // card showed it, which an undo puts back.
     Q_INVOKABLE void changeHabit(const Habit& before, const Habit& after, int changeType);
-    // The answer of the save-habit screen opened from a card: {kind: "saved", habit},
-    // {kind: "planned", futureHabit}, or nothing when the screen was left without saving.
+    // The edit button of `habit`'s card: opens the habit editor, whose answer goes to
+    // applyEditResult.
+    Q_INVOKABLE void edit(const Habit& habit);
+    // The answer of the habit editor opened from a card: a habit to save, a habit to plan for
+    // later, or neither when the editor was left without saving.
     Q_INVOKABLE void applyEditResult(const Habit& before, const EditHabitResult& result);
+    // The delete button of `habit`'s card: asks deleteQuestionRequested.
+    Q_INVOKABLE void requestDelete(const Habit& habit);
     // The answer of the delete question: only a plain yes deletes.
+    Q_INVOKABLE void answerDeleteQuestion(const DeleteHabitQuestion& question,
+                                          const QVariant& answer);
     Q_INVOKABLE void answerDelete(const Habit& habit, const QVariant& answer);
     Q_INVOKABLE void planForFuture(const Habit& habit, const FutureHabit& futureHabit);
     Q_INVOKABLE void toggleExpanded(qint64 habitId);
@@ -62,6 +92,11 @@ public:
 Q_SIGNALS:
     void stateChanged();
     void highlightRequested(qint64 habitId);
+    // Ask the user `question` and give the answer to answerDeleteQuestion.
+    void deleteQuestionRequested(const DeleteHabitQuestion& question);
+    // A habit with a penalty is being reset: name the penalty. Nothing waits for an answer; undo
+    // is the way back.
+    void penaltyNoticeRequested(const QString& penalty);
     // Show `message`, replacing the message on screen; when `undoToken` is not 0, with the
     // action `actionText` that calls undo(undoToken).
     // `name` identifies the message on screen ("undo_delete_habit"); empty when it has none.
@@ -94,6 +129,7 @@ private:
     std::shared_ptr<Analytics> m_analytics;
     QMetaObject::Connection m_stateConnection;
     QPointer<L10nBridge> m_l10n;
+    QPointer<Navigation> m_navigation;
     int m_undoToken = 0;
     std::optional<PendingUndo> m_pending;
 };

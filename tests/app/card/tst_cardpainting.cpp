@@ -56,7 +56,7 @@ private Q_SLOTS:
         const QImage image = provider.requestImage(id, &size, QSize(120, 100));
         QCOMPARE(size, QSize(120, 100));
         QCOMPARE(image.pixelColor(0, 0), background);
-        QCOMPARE(image.pixelColor(60, 2), grey);   // the ring, one logical pixel from the top
+        QCOMPARE(image.pixelColor(60, 2), grey); // the ring, one logical pixel from the top
         QCOMPARE(image.pixelColor(60, 50).alpha(), 0);
     }
 
@@ -109,14 +109,22 @@ private Q_SLOTS:
     }
 
     void sweepStopsFollowTheAnimatedGradientRule() {
-        std::array<qreal, GradientSweep::maxStops> stops{};
+        QObject owner;
+        QList<QObject*> stops;
+        for (int i = 0; i < GradientSweep::maxStops; ++i)
+            stops.append(new QObject(&owner));
         for (int n = 3; n <= GradientSweep::maxStops; ++n) {
+            GradientSweep sweep;
+            sweep.setStops(stops);
+            sweep.setCount(n);
+            sweep.setAnimated(true);
             for (int i = 0; i <= 40; ++i) {
                 const qreal t = i / 40.0;
-                GradientSweep::sweepStops(n, t, stops);
+                sweep.setT(t);
                 const QList<qreal> expected = AnimationMath::gradientStops(n, t);
                 for (int k = 0; k < n; ++k)
-                    QVERIFY2(qFuzzyCompare(1 + stops[k], 1 + expected[k]),
+                    QVERIFY2(qFuzzyCompare(1 + stops[k]->property("position").toDouble(),
+                                           1 + expected[k]),
                              qPrintable(QStringLiteral("n %1 t %2 stop %3").arg(n).arg(t).arg(k)));
             }
         }

@@ -5,6 +5,7 @@
 #include "habits/habitslistmodel.h"
 #include "habitsfixture.h"
 #include "recordinglogger.h"
+#include "shell/navigation.h"
 
 #include <QJSEngine>
 #include <QSignalSpy>
@@ -354,6 +355,57 @@ private Q_SLOTS:
         QCOMPARE(messages->isEmpty(), !deletes);
     }
 
+    // The card's delete button only asks; the answer to the question names the habit to delete,
+    // which may have changed since.
+    void aDeleteIsAskedAndTheAnswerNamesTheHabit() {
+        QSignalSpy asked(controller.get(), &HabitsListController::deleteQuestionRequested);
+        controller->requestDelete(f->find(2));
+        QCOMPARE(asked.count(), 1);
+        QVERIFY(!f->find(2).isDeleted());
+        const auto question = asked.constFirst().at(0).value<DeleteHabitQuestion>();
+        QCOMPARE(question.habitName(), QStringLiteral("Habit 2"));
+        controller->answerDeleteQuestion(question, false);
+        QVERIFY(!f->find(2).isDeleted());
+        controller->answerDeleteQuestion(question, true);
+        QVERIFY(f->find(2).isDeleted());
+        QCOMPARE(f->habitActions(), QStringList{QStringLiteral("removed")});
+    }
+
+    void aQuestionOfNoHabitDeletesNothing() {
+        controller->answerDeleteQuestion(DeleteHabitQuestion(), true);
+        QCOMPARE(shownIds(*f->state), (QList<qint64>{1, 2, 3}));
+        QVERIFY(f->habitActions().isEmpty());
+    }
+
+    void aResetNamesThePenalty_data() {
+        QTest::addColumn<bool>("hasPenalty");
+        QTest::addColumn<int>("changeType");
+        QTest::addColumn<QStringList>("notices");
+        const auto reset = int(HabitChangedType::RESET);
+        QTest::newRow("reset with a penalty") << true << reset << QStringList{"Pay"};
+        QTest::newRow("reset without one") << false << reset << QStringList{};
+        QTest::newRow("archived with a penalty")
+            << true << int(HabitChangedType::ARCHIVED) << QStringList{};
+    }
+    void aResetNamesThePenalty() {
+        QFETCH(bool, hasPenalty);
+        QFETCH(int, changeType);
+        QFETCH(QStringList, notices);
+        const std::optional<QString> penalty =
+            hasPenalty ? std::optional<QString>(QStringLiteral("Pay")) : std::nullopt;
+        const Habit before = habit(4).copy({.penalty = std::make_optional(penalty)});
+        start({before});
+        QSignalSpy named(controller.get(), &HabitsListController::penaltyNoticeRequested);
+        const Habit after =
+            changeType == int(HabitChangedType::RESET) ? before.reset() : before.makeArchived();
+        controller->changeHabit(before, after, changeType);
+        QStringList shown;
+        for (const QList<QVariant>& args : named)
+            shown.append(args.at(0).toString());
+        QCOMPARE(shown, notices);
+        QCOMPARE(f->find(4), after);
+    }
+
     void anUndoneDeleteComesBackAtItsPlaceHighlighted() {
         const Habit second = f->find(2);
         controller->answerDelete(second, true);
@@ -430,6 +482,29 @@ private Q_SLOTS:
             QVERIFY(f->find(2).isDeleted());
         else
             QCOMPARE(f->find(2), before);
+    }
+
+    // The card's edit button goes to the controller, which opens the editor itself and applies
+    // what the editor answers when it closes.
+    void editOpensTheEditorAndAppliesItsAnswer_data() {
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("saved") << true;
+        QTest::newRow("left without saving") << false;
+    }
+    void editOpensTheEditorAndAppliesItsAnswer() {
+        QFETCH(bool, saved);
+        Navigation navigation(nullptr, f->analytics);
+        navigation.start();
+        controller->setNavigation(&navigation);
+        const Habit before = f->find(2);
+        controller->edit(before);
+        QCOMPARE(navigation.currentRoute(), Navigation::saveHabitRoute);
+        QCOMPARE(f->find(2), before);
+
+        const Habit edited = before.copy({.name = QStringLiteral("Edited")});
+        QVERIFY(saved ? navigation.closeWith(EditHabitResult::saved(edited)) : navigation.back());
+        QCOMPARE(f->find(2), saved ? edited : before);
+        QCOMPARE(f->habitActions(), saved ? QStringList{"edited"} : QStringList{});
     }
 
     void expandingLogsBothWays() {

@@ -12,6 +12,8 @@ Item {
     // Two to six colours; an animated gradient needs three or more.
     property list<color> colors
     property bool animated: false
+    // The sweep's current value, 0..1, while animated.
+    readonly property alias t: sweep.t
 
     readonly property real diagonal: Math.sqrt(root.width * root.width + root.height * root.height)
 

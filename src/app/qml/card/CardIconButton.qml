@@ -10,7 +10,7 @@ RoundButton {
 
     // Ligature name of the Material icon.
     property string iconName
-    property var sizes
+    required property habitSizes sizes
     property color color
 
     implicitWidth: root.sizes.iconButtonSize

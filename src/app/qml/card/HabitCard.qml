@@ -1,5 +1,4 @@
-// Not bound: HideShowTransition builds its child through a Loader of its own, which Qt 6.4
-// refuses for components bound to this file's context.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -7,19 +6,20 @@ import TopWork
 
 // One habit: the header with its facts and actions, the rows of step cells and the footer. Every
 // piece that depends on the habit moves from `prevHabit` to `habit` as `listAnimation` runs; the
-// card changes nothing itself but reports the changed habit.
-HabitCardItem {
+// card changes nothing itself but reports the changed habit and what the user asked for.
+Item {
     id: root
 
-    // `habit` (required) and `habitChanged(newHabit, changeType)` come from HabitCardItem.
+    // The Habit shown; set by the list for each entry.
+    required property var habit
     property var prevHabit: null
     property real listAnimation: 1
     property real itemAnimation: 1
     property real highlightAnimation: 0
-    property var sizes: HabitCards.sizes(1)
+    property habitSizes sizes: HabitCards.sizes(1)
     // The list's filter: whether a habit belongs in the list showing this card. A card outside
     // any list (a preview, a test) shows whatever habit it is given, archived or not.
-    property var isVisible: function (h) { return true; }
+    property var isVisible: null
     property bool expanded: false
     property bool showAllDates: false
     property bool animateFinishedHabitBackground: true
@@ -28,6 +28,9 @@ HabitCardItem {
     // Off for the density preview: no actions, no hints, every animation at its end.
     property bool interactive: true
 
+    // The card worked out a changed habit; `changeType` is a HabitChangedType value. Named apart
+    // from `habit`, whose own change signal is habitChanged.
+    signal changeReported(var newHabit, int changeType)
     signal deleteClicked()
     signal editClicked()
     signal toggleExpanded()
@@ -46,37 +49,30 @@ HabitCardItem {
     readonly property color closedColor: root.dark ? "#505050" : "#9E9E9E"
     readonly property HabitCardState facts: cardState
 
+    function shows(habit: var): bool {
+        const accepts = root.isVisible;
+        return accepts === null || accepts(habit);
+    }
+
     function clickStep(step: int) {
         const changed = HabitCards.stepClicked(root.habit, step);
-        root.habitChanged(changed, HabitChangedType.UPDATE_PROGRESS);
+        root.changeReported(changed, HabitChangedType.UPDATE_PROGRESS);
         root.stepClicked(step, changed);
     }
 
     function archive() {
-        root.habitChanged(HabitCards.archived(root.habit), HabitChangedType.ARCHIVED);
+        root.changeReported(HabitCards.archived(root.habit), HabitChangedType.ARCHIVED);
     }
 
     function unarchive() {
-        root.habitChanged(HabitCards.unarchived(root.habit), HabitChangedType.UNARCHIVED);
+        root.changeReported(HabitCards.unarchived(root.habit), HabitChangedType.UNARCHIVED);
     }
 
-    // The penalty is only named here, in a dialog that is not waited for; undo is the way back.
     function reset() {
-        if (cardState.hasPenalty)
-            penaltyDialog.createObject(root.Overlay.overlay ?? root,
-                                       { penalty: cardState.penalty }).open();
-        root.habitChanged(HabitCards.reset(root.habit), HabitChangedType.RESET);
+        root.changeReported(HabitCards.reset(root.habit), HabitChangedType.RESET);
     }
 
     implicitHeight: appear.implicitHeight
-
-    HabitCardState {
-        id: cardState
-        habit: root.habit
-        prevHabit: root.interactive ? root.prevHabit : null
-        showAllDates: root.showAllDates
-        listAnimation: cardState.progressMoves ? root.listT : 1
-    }
 
     Rectangle {
         anchors.fill: parent
@@ -90,36 +86,76 @@ HabitCardItem {
     HideShowTransition {
         id: appear
         width: root.width
-        shownBefore: cardState.hasPrev && !cardState.wasDeleted && root.isVisible(root.prevHabit)
-        shownNow: !cardState.deleted && root.isVisible(root.habit)
+        shownBefore: cardState.hasPrev && !cardState.wasDeleted && root.shows(root.prevHabit)
+        shownNow: !cardState.deleted && root.shows(root.habit)
         animation: appear.shownBefore !== appear.shownNow ? root.itemT : 1
 
         HighlightTransition {
-            width: parent.width
             implicitHeight: sections.implicitHeight
             animation: root.highlightAnimation
 
-            Column {
+            // Stacked by bindings rather than by a Column, which places its children only before
+            // the next frame: a list must know the card's height as soon as the card is made.
+            Item {
                 id: sections
                 width: parent.width
+                implicitHeight: divider.y + divider.height
 
                 HabitHeader {
-                    objectName: "HabitWidget0_" + cardState.habitId
-                    width: parent.width
-                    card: root
+                    id: header
+                    objectName: "HabitWidget0_" + cardState.habitKey
+                    width: sections.width
+                    facts: cardState
+                    sizes: root.sizes
+                    expanded: root.expanded
+                    expandMs: root.expandMs
+                    interactive: root.interactive
+                    listT: root.listT
+                    grey: root.grey
+                    onEditClicked: root.editClicked()
+                    onDeleteClicked: root.deleteClicked()
+                    onExpandClicked: root.toggleExpanded()
+                    onArchiveClicked: root.archive()
+                    onUnarchiveClicked: root.unarchive()
                 }
                 StepGrid {
-                    objectName: "HabitWidget1_" + cardState.habitId
-                    width: parent.width
-                    card: root
+                    id: grid
+                    objectName: "HabitWidget1_" + cardState.habitKey
+                    y: header.height
+                    width: sections.width
+                    facts: cardState
+                    sizes: root.sizes
+                    expanded: root.expanded
+                    expandMs: root.expandMs
+                    interactive: root.interactive
+                    listT: root.listT
+                    animateFinished: root.animateFinished
+                    animateCurrentStep: root.animateCurrentStep
+                    background: root.background
+                    grey: root.grey
+                    closedColor: root.closedColor
+                    onStepClicked: step => root.clickStep(step)
                 }
                 HabitFooter {
-                    objectName: "HabitWidget2_" + cardState.habitId
-                    width: parent.width
-                    card: root
+                    id: footer
+                    objectName: "HabitWidget2_" + cardState.habitKey
+                    y: grid.y + grid.height
+                    width: sections.width
+                    facts: cardState
+                    sizes: root.sizes
+                    expanded: root.expanded
+                    expandMs: root.expandMs
+                    interactive: root.interactive
+                    listT: root.listT
+                    showAllDates: root.showAllDates
+                    grey: root.grey
+                    onResetClicked: root.reset()
+                    onShowAllDatesClicked: root.toggleShowAllDates()
                 }
                 Rectangle {
-                    width: parent.width
+                    id: divider
+                    y: footer.y + footer.height
+                    width: sections.width
                     height: 1
                     color: root.Material.dividerColor
                 }
@@ -127,8 +163,12 @@ HabitCardItem {
         }
     }
 
-    Component {
-        id: penaltyDialog
-        ResetPenaltyDialog {}
+    // Declared last so that it goes last: the pieces read it until they are gone.
+    HabitCardState {
+        id: cardState
+        habit: root.habit
+        prevHabit: root.interactive ? root.prevHabit : null
+        showAllDates: root.showAllDates
+        listAnimation: cardState.progressMoves ? root.listT : 1
     }
 }

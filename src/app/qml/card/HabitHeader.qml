@@ -1,30 +1,42 @@
-// Not bound: HideShowTransition builds its child through a Loader of its own, which Qt 6.4
-// refuses for components bound to this file's context.
+pragma ComponentBehavior: Bound
 import QtQuick
 import TopWork
 
 // The top of a card: the name with the edit, delete and expand buttons, then the info lines with
 // the archive control. Start date, period, the formed line and the actions show only expanded.
+// Everything is placed by bindings rather than by positioners or layouts, which place their
+// items only before the next frame: the card's height must be known as soon as the card is made.
 Item {
     id: root
 
-    // The HabitCard this piece belongs to (its base type: the card names this file).
-    required property HabitCardItem card
-    readonly property HabitCardState facts: root.card.facts
-    readonly property var sizes: root.card.sizes
-    readonly property string habitKey: String(root.facts.habitId)
+    required property HabitCardState facts
+    required property habitSizes sizes
+    required property bool expanded
+    // How long the expanded parts take to open or close.
+    required property int expandMs
+    required property bool interactive
+    // The card's list animation (previous habit 0 to current habit 1).
+    required property real listT
+    required property color grey
 
-    implicitHeight: column.implicitHeight + 12
+    signal editClicked()
+    signal deleteClicked()
+    signal expandClicked()
+    signal archiveClicked()
+    signal unarchiveClicked()
 
-    Column {
-        id: column
+    readonly property string habitKey: root.facts.habitKey
+
+    implicitHeight: body.implicitHeight + 12
+
+    Item {
+        id: body
         x: 12
         y: 12
         width: root.width - 24
+        implicitHeight: infoRow.y + infoRow.height
 
-        // The name takes what the buttons leave of the width. Placed by hand rather than by a
-        // layout, which sizes its items only before the next frame: the card's height must be
-        // known as soon as the card is made.
+        // The name takes what the buttons leave of the width.
         Item {
             id: nameRow
             width: parent.width
@@ -40,7 +52,7 @@ Item {
                 text: root.facts.name
                 color: root.facts.startColor
                 font.family: Theme.fontFamily
-                font.pixelSize: Math.round(HabitCards.nameSize(root.sizes, root.facts.name))
+                font.pixelSize: Math.round(root.sizes.nameSize(root.facts.name))
                 wrapMode: Text.Wrap
             }
 
@@ -48,29 +60,37 @@ Item {
                 id: actions
                 x: name.width
                 y: (nameRow.height - actions.height) / 2
-                shown: root.card.expanded
-                duration: root.card.expandMs
+                shown: root.expanded
+                duration: root.expandMs
 
                 // Made only while the buttons show or move.
-                Loader {
+                ComponentHost {
                     active: actions.shown || actions.value > 0
-                    sourceComponent: Row {
+
+                    Item {
+                        implicitWidth: deleteButton.x + deleteButton.implicitWidth
+                        implicitHeight: Math.max(root.facts.archived ? 0 : editButton.implicitHeight,
+                                                 deleteButton.implicitHeight)
+
                         CardIconButton {
+                            id: editButton
                             objectName: "edit_habit_" + root.habitKey
                             visible: !root.facts.archived
-                            enabled: root.card.interactive
+                            enabled: root.interactive
                             iconName: "edit"
                             sizes: root.sizes
                             color: root.facts.startColor
-                            onClicked: root.card.editClicked()
+                            onClicked: root.editClicked()
                         }
                         CardIconButton {
+                            id: deleteButton
                             objectName: "delete_habit_" + root.habitKey
-                            enabled: root.card.interactive
+                            x: root.facts.archived ? 0 : editButton.implicitWidth
+                            enabled: root.interactive
                             iconName: "close"
                             sizes: root.sizes
                             color: root.facts.startColor
-                            onClicked: root.card.deleteClicked()
+                            onClicked: root.deleteClicked()
                         }
                     }
                 }
@@ -80,102 +100,100 @@ Item {
                 id: expand
                 x: nameRow.width - expand.width
                 y: (nameRow.height - expand.height) / 2
-                turned: root.card.expanded
-                duration: root.card.expandMs
+                turned: root.expanded
+                duration: root.expandMs
 
                 CardIconButton {
                     objectName: "expand_habit_" + root.habitKey
-                    enabled: root.card.interactive
+                    enabled: root.interactive
                     iconName: "expand_more"
                     sizes: root.sizes
                     color: root.facts.startColor
-                    onClicked: root.card.toggleExpanded()
+                    onClicked: root.expandClicked()
                 }
             }
         }
 
-        Item {
-            width: 1
-            height: 4
-        }
-
         // Info lines on the left, the archive control (expanded only) centred on their right.
-        // Placed by hand: in a RowLayout a column whose lines take its width collapses to nothing.
         Item {
+            id: infoRow
+            y: nameRow.height + 4
             width: parent.width
             height: Math.max(info.height, archiveControl.height * archiveControl.sizeValue)
 
-            Column {
+            Item {
                 id: info
                 y: (parent.height - info.height) / 2
                 width: parent.width - archiveControl.width
+                height: formedReveal.y + formedReveal.height
 
                 AnimatedInsertRemove {
+                    id: expandedFacts
                     width: parent.width
-                    shown: root.card.expanded
-                    duration: root.card.expandMs
+                    shown: root.expanded
+                    duration: root.expandMs
 
-                    Column {
+                    Item {
                         width: info.width
+                        implicitHeight: periodLine.y + periodLine.height + root.sizes.gap
 
-                        Item {
-                            visible: root.facts.showStartDate
-                            width: 1
-                            height: root.sizes.gap
-                        }
                         InfoLine {
+                            id: startDateLine
                             objectName: "habit_start_date_" + root.habitKey
                             visible: root.facts.showStartDate
+                            y: root.sizes.gap
                             width: parent.width
-                            card: root.card
+                            sizes: root.sizes
+                            grey: root.grey
                             icon: "calendar_today"
                             text: root.facts.startDateText
                         }
-                        Item {
-                            width: 1
-                            height: root.sizes.gap
-                        }
                         InfoLine {
+                            id: periodLine
                             objectName: "habit_period_" + root.habitKey
+                            y: (root.facts.showStartDate ? startDateLine.y + startDateLine.height : 0)
+                               + root.sizes.gap
                             width: parent.width
-                            card: root.card
+                            sizes: root.sizes
+                            grey: root.grey
                             icon: "event_repeat"
                             text: root.facts.periodText
-                        }
-                        Item {
-                            width: 1
-                            height: root.sizes.gap
                         }
                     }
                 }
 
                 InfoLine {
+                    id: progressLine
                     objectName: "habit_progress_" + root.habitKey
+                    y: expandedFacts.height
                     width: parent.width
-                    card: root.card
+                    sizes: root.sizes
+                    grey: root.grey
                     icon: "trending_up"
                     text: root.facts.progressText
                     textFormat: Text.StyledText
                 }
 
                 AnimatedInsertRemove {
+                    id: formedReveal
+                    y: progressLine.y + progressLine.height
                     width: parent.width
-                    shown: root.card.expanded
-                    duration: root.card.expandMs
+                    shown: root.expanded
+                    duration: root.expandMs
 
                     HideShowTransition {
                         width: parent.width
                         shownBefore: root.facts.wasFinished
                         shownNow: root.facts.finished
-                        animation: root.facts.wasFinished !== root.facts.finished ? root.card.listT : 1
+                        animation: root.facts.wasFinished !== root.facts.finished ? root.listT : 1
 
-                        Column {
-                            Item {
-                                width: 1
-                                height: root.sizes.gap
-                            }
+                        Item {
+                            implicitHeight: formedLine.y + formedLine.height
+
                             TextWithIcon {
+                                id: formedLine
                                 objectName: "habit_formed_" + root.habitKey
+                                y: root.sizes.gap
                                 width: parent.width
                                 icon: "local_fire_department"
                                 text: root.facts.formedText
@@ -192,38 +210,44 @@ Item {
                 id: archiveControl
                 anchors.right: parent.right
                 y: (parent.height - archiveControl.height) / 2
-                shown: root.card.expanded
-                duration: root.card.expandMs
+                shown: root.expanded
+                duration: root.expandMs
 
-                Column {
+                Item {
+                    implicitWidth: root.sizes.iconButtonSize
+                    implicitHeight: unarchiveReveal.y + unarchiveReveal.height
+
                     HideShowTransition {
+                        id: archiveReveal
                         width: root.sizes.iconButtonSize
                         shownBefore: !root.facts.wasArchived
                         shownNow: !root.facts.archived
-                        animation: root.facts.wasArchived !== root.facts.archived ? root.card.listT : 1
+                        animation: root.facts.wasArchived !== root.facts.archived ? root.listT : 1
 
                         CardIconButton {
                             objectName: "archive_habit_" + root.habitKey
-                            enabled: root.card.interactive
+                            enabled: root.interactive
                             iconName: "archive"
                             sizes: root.sizes
                             color: root.facts.startColor
-                            onClicked: root.card.archive()
+                            onClicked: root.archiveClicked()
                         }
                     }
                     HideShowTransition {
+                        id: unarchiveReveal
+                        y: archiveReveal.height
                         width: root.sizes.iconButtonSize
                         shownBefore: root.facts.wasArchived
                         shownNow: root.facts.archived
-                        animation: root.facts.wasArchived !== root.facts.archived ? root.card.listT : 1
+                        animation: root.facts.wasArchived !== root.facts.archived ? root.listT : 1
 
                         CardIconButton {
                             objectName: "unarchive_habit_" + root.habitKey
-                            enabled: root.card.interactive
+                            enabled: root.interactive
                             iconName: "unarchive"
                             sizes: root.sizes
                             color: root.facts.startColor
-                            onClicked: root.card.unarchive()
+                            onClicked: root.unarchiveClicked()
                         }
                     }
                 }

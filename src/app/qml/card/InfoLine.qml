@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import TopWork
 
@@ -5,9 +6,9 @@ import TopWork
 TextWithIcon {
     id: root
 
-    // The HabitCard this piece belongs to (its base type: the card names this file).
-    required property HabitCardItem card
+    required property habitSizes sizes
+    required property color grey
 
-    size: root.card.sizes.infoTextSize
-    color: root.card.grey
+    size: root.sizes.infoTextSize
+    color: root.grey
 }

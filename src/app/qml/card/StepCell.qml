@@ -1,4 +1,4 @@
-// Not bound: the Loader of Qt 6.4 cannot build components bound to this file's context.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Window
 import TopWork
@@ -9,46 +9,67 @@ import TopWork
 Rectangle {
     id: root
 
-    // The HabitCard this piece belongs to (its base type: the card names this file).
-    required property HabitCardItem card
+    // The card's facts, which the cell works its own out from.
+    required property HabitCardState facts
+    // What the cell shows of the card itself; passed rather than read from `facts`, which a
+    // cell outliving its card (the Repeater drops cells later) would find gone.
+    required property string habitKey
+    required property list<color> animatedColors
+    required property string backgroundHintText
+    required property habitSizes sizes
     required property int step
+    required property bool interactive
+    // The card's list animation (previous habit 0 to current habit 1).
+    required property real listT
+    // Whether today's open step may sit on an animated gradient of its own.
+    required property bool animateCurrentStep
+    required property color background
+    required property color grey
+    // The cover of a step not done.
+    required property color closedColor
 
-    readonly property HabitCardState facts: root.card.facts
-    readonly property var sizes: root.card.sizes
-    readonly property var cell: cellState.facts
+    // The step is active and was clicked: one more item of it is to be opened.
+    signal clicked()
+
+    readonly property stepFacts cell: cellState.facts
     // Where the date stands: under the letter, or under the tap hand on the cover.
     readonly property real openTop: (root.height - letter.height - date.height) / 2
     readonly property real closedTop: (root.height - root.sizes.touchIconSize - 4 - date.height) / 2
 
-    objectName: "StepWidget_" + root.facts.habitId + "_" + root.step
+    objectName: "StepWidget_" + root.habitKey + "_" + root.step
     // Beyond the last step a cell is only background.
-    color: root.cell.exists ? "transparent" : root.card.background
+    color: root.cell.exists ? "transparent" : root.background
 
     StepCellState {
         id: cellState
         card: root.facts
         step: root.step
-        animation: cellState.facts.moves ? root.card.listT : 1
+        animation: cellState.facts.moves ? root.listT : 1
     }
 
-    Loader {
-        active: root.cell.exists && root.cell.animatedBackground && root.card.animateCurrentStep
+    // ComponentHosts rather than Loaders: the Loader of Qt 6.4 cannot build components bound to
+    // this file.
+    ComponentHost {
+        active: root.cell.exists && root.cell.animatedBackground && root.animateCurrentStep
         anchors.fill: parent
-        sourceComponent: Item {
+
+        Item {
             CardGradient {
                 objectName: "step_gradient"
                 anchors.fill: parent
-                colors: root.facts.animatedColors
+                colors: root.animatedColors
                 animated: true
             }
-            Loader {
+            // Made only while the hint may still be due, and kept while it shows.
+            ComponentHost {
                 id: hint
 
                 property bool kept: false
 
-                active: root.card.interactive && (hint.kept || !HabitCards.backgroundHintShown)
-                onLoaded: hint.kept = true
-                sourceComponent: BackgroundHint { text: root.facts.backgroundHintText }
+                active: root.interactive && (hint.kept || !HabitCards.backgroundHintShown)
+                onItemChanged: hint.kept = hint.kept || hint.item !== null
+
+                BackgroundHint { text: root.backgroundHintText }
             }
         }
     }
@@ -73,7 +94,7 @@ Rectangle {
         visible: root.cell.exists && !cellState.revealing && cellState.coverShare > 0
         width: root.width
         height: root.height * cellState.coverShare
-        color: root.card.closedColor
+        color: root.closedColor
     }
 
     Text {
@@ -107,10 +128,11 @@ Rectangle {
 
     // A one-item step opening or closing: the letter under a white veil and a cover with a
     // growing or shrinking hole.
-    Loader {
+    ComponentHost {
         active: cellState.revealing
         anchors.fill: parent
-        sourceComponent: Item {
+
+        Item {
             Rectangle {
                 anchors.fill: parent
                 color: "white"
@@ -120,7 +142,7 @@ Rectangle {
             StepCover {
                 objectName: "reveal_cover"
                 anchors.fill: parent
-                color: root.card.closedColor
+                color: root.closedColor
                 fraction: cellState.revealCut
                 icon: root.cell.pointer ? "touch_app" : ""
                 iconSize: root.sizes.touchIconSize
@@ -134,25 +156,28 @@ Rectangle {
     }
 
     Image {
+        id: frame
+
         readonly property real ratio: Screen.devicePixelRatio
 
         objectName: "frame"
         visible: root.cell.exists
         anchors.fill: parent
-        source: HabitCards.dayShapeSource(root.cell.marked, root.card.background, root.card.grey,
-                                          ratio)
-        sourceSize: Qt.size(Math.ceil(root.width * ratio), Math.ceil(root.height * ratio))
+        source: HabitCards.dayShapeSource(root.cell.marked, root.background, root.grey,
+                                          frame.ratio)
+        sourceSize.width: Math.ceil(root.width * frame.ratio)
+        sourceSize.height: Math.ceil(root.height * frame.ratio)
         smooth: true
     }
 
     MouseArea {
         id: button
-        objectName: "habit_step_" + root.facts.habitId + "_" + root.step
+        objectName: "habit_step_" + root.habitKey + "_" + root.step
         anchors.fill: parent
-        enabled: root.card.interactive && root.cell.active
+        enabled: root.interactive && root.cell.active
         Accessible.role: Accessible.Button
         Accessible.name: root.cell.letter
-        onClicked: root.card.clickStep(root.step)
+        onClicked: root.clicked()
 
         Rectangle {
             anchors.fill: parent

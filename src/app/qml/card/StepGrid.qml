@@ -1,4 +1,4 @@
-// Not bound: the Loader of Qt 6.4 cannot build components bound to this file's context.
+pragma ComponentBehavior: Bound
 import QtQuick
 import TopWork
 
@@ -7,21 +7,36 @@ import TopWork
 Item {
     id: root
 
-    // The HabitCard this piece belongs to (its base type: the card names this file).
-    required property HabitCardItem card
-    readonly property HabitCardState facts: root.card.facts
-    readonly property string habitKey: String(root.facts.habitId)
+    required property HabitCardState facts
+    required property habitSizes sizes
+    required property bool expanded
+    // How long rows take to open or close.
+    required property int expandMs
+    required property bool interactive
+    // The card's list animation (previous habit 0 to current habit 1).
+    required property real listT
+    // Whether a formed habit's gradient may keep moving, and today's open step its own.
+    required property bool animateFinished
+    required property bool animateCurrentStep
+    required property color background
+    required property color grey
+    required property color closedColor
+
+    // An active step was clicked.
+    signal stepClicked(int step)
+
+    readonly property string habitKey: root.facts.habitKey
     // A formed habit's gradient keeps moving, when the setting allows it.
-    readonly property bool animated: root.card.animateFinished && root.facts.finished
+    readonly property bool animated: root.animateFinished && root.facts.finished
 
     // Whole pixels, as the cells.
-    readonly property real rowHeight: Math.round(root.card.sizes.stepHeight)
+    readonly property real rowHeight: Math.round(root.sizes.stepHeight)
 
-    implicitHeight: root.card.sizes.gap + rows.implicitHeight
+    implicitHeight: root.sizes.gap + rows.implicitHeight
 
     Item {
         x: 12
-        y: root.card.sizes.gap
+        y: root.sizes.gap
         // A card narrower than its padding has no room for cells rather than a negative one.
         width: Math.max(0, root.width - 24)
         height: rows.implicitHeight
@@ -33,33 +48,55 @@ Item {
         }
 
         // Made only while the hint may still be due, and kept while it shows.
-        Loader {
+        ComponentHost {
             id: hint
 
             property bool kept: false
 
-            active: root.animated && root.card.interactive
+            active: root.animated && root.interactive
                     && (hint.kept || !HabitCards.backgroundHintShown)
-            onLoaded: hint.kept = true
-            sourceComponent: BackgroundHint { text: root.facts.backgroundHintText }
+            onItemChanged: hint.kept = hint.kept || hint.item !== null
+
+            BackgroundHint { text: root.facts.backgroundHintText }
         }
 
-        Column {
+        // Each row stands under the one before it, placed by a binding rather than by a Column:
+        // the card's height must be known as soon as the card is made, not only after a frame.
+        Item {
             id: rows
+
+            // The last row, whose bottom is the height of the rows.
+            property Item lastRow: null
+
             width: parent.width
+            implicitHeight: rows.lastRow ? rows.lastRow.y + rows.lastRow.height : 0
 
             Repeater {
+                id: rowRepeater
                 model: root.facts.rowCount
+                onItemAdded: (index, item) => {
+                    if (index === rowRepeater.count - 1)
+                        rows.lastRow = item;
+                }
+                onItemRemoved: (index, item) => {
+                    if (rows.lastRow === item)
+                        rows.lastRow = null;
+                }
 
                 AnimatedStepsRow {
                     id: stepsRow
 
                     required property int index
+                    // The row above this one, null for the first. The rows are made in order and
+                    // all again when their number changes, so the one above is there already.
+                    readonly property Item above: stepsRow.index > 0
+                                                  ? rowRepeater.itemAt(stepsRow.index - 1) : null
 
                     objectName: "steps_animation_" + root.habitKey + "_" + stepsRow.index
+                    y: stepsRow.above ? stepsRow.above.y + stepsRow.above.height : 0
                     width: rows.width
-                    shown: root.card.expanded || stepsRow.index === root.facts.currentRow
-                    duration: root.card.expandMs
+                    shown: root.expanded || stepsRow.index === root.facts.currentRow
+                    duration: root.expandMs
 
                     Item {
                         objectName: "steps_animation_child_" + root.habitKey + "_" + stepsRow.index
@@ -75,13 +112,26 @@ Item {
                             // Cells stand on whole pixels, so that each cell's frame covers its
                             // cover and the gradient edge exactly.
                             StepCell {
+                                id: cell
+
                                 required property int index
 
-                                x: Math.round(index * rows.width / 7)
-                                width: Math.round((index + 1) * rows.width / 7) - x
+                                x: Math.round(cell.index * rows.width / 7)
+                                width: Math.round((cell.index + 1) * rows.width / 7) - cell.x
                                 height: root.rowHeight
-                                card: root.card
-                                step: stepsRow.index * 7 + index
+                                facts: root.facts
+                                habitKey: root.habitKey
+                                animatedColors: root.facts.animatedColors
+                                backgroundHintText: root.facts.backgroundHintText
+                                sizes: root.sizes
+                                step: stepsRow.index * 7 + cell.index
+                                interactive: root.interactive
+                                listT: root.listT
+                                animateCurrentStep: root.animateCurrentStep
+                                background: root.background
+                                grey: root.grey
+                                closedColor: root.closedColor
+                                onClicked: root.stepClicked(cell.step)
                             }
                         }
                     }

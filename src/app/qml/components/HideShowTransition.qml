@@ -16,7 +16,7 @@ Item {
     default property Component child
 
     readonly property real value: Motion.hideShow(root.shownBefore, root.shownNow, root.animation)
-    readonly property alias item: loader.item
+    readonly property Item item: holder.item
 
     implicitWidth: transition.implicitWidth
     implicitHeight: transition.implicitHeight
@@ -27,8 +27,10 @@ Item {
         animation: root.value
         params: root.params
 
-        Loader {
-            id: loader
+        // A ComponentHost rather than a Loader: the Loader of Qt 6.4 cannot build a component
+        // bound to the file that declares it, which the child usually is.
+        ComponentHost {
+            id: holder
             width: parent.width
             active: root.value > 0
             sourceComponent: root.child

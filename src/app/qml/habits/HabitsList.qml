@@ -1,12 +1,12 @@
-// Not bound: the ListView of Qt 6.4 builds no header or footer from components bound to this
-// file's context.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import TopWork
 
 // A scrolling list of habit cards for one filter (active or archived habits). Each card follows
 // its habit from the previous version to the current one; what the cards report goes to the
-// list's controller, which changes the state and offers an undo.
+// list's controller, which changes the state, opens the editor, asks its questions through this
+// list and offers an undo.
 ListView {
     id: root
 
@@ -31,7 +31,7 @@ ListView {
     readonly property bool hasHabits: habitsModel.hasHabits
     readonly property HabitsListModel habitsModel: habitsModel
     readonly property HabitsListController controller: controller
-    readonly property var sizes: HabitCards.sizes(App.state.habitsDensityFraction)
+    readonly property habitSizes sizes: HabitCards.sizes(App.state.habitsDensityFraction)
     readonly property int expandDuration: App.state.animateExpand ? Theme.expandDuration : 0
     // The action of this list's undo message, while that message may be on screen.
     property var undoAction: null
@@ -43,20 +43,29 @@ ListView {
         highlightRun.restart();
     }
 
-    // The header and the footer are made here: a component written in the file that uses the list
-    // could not be made by the list, whose context is another one.
-    header: Item {
-        id: top
-        width: root.width
-        height: root.topContent ? root.topContent.height : 0
-        Component.onCompleted: {
-            if (root.topContent)
-                root.topContent.parent = top;
-        }
+    // The header and the footer are empty items made from another file (see ListEnds) and sized
+    // here; the header holds the top content.
+    header: ends.spacer
+    footer: ends.spacer
+    onHeaderItemChanged: {
+        const top = root.headerItem;
+        if (!top)
+            return;
+        top.width = Qt.binding(() => root.width);
+        top.height = Qt.binding(() => root.topContent ? root.topContent.height : 0);
+        if (root.topContent)
+            root.topContent.parent = top;
     }
-    footer: Item {
-        width: root.width
-        height: root.footerHeight
+    onFooterItemChanged: {
+        const bottom = root.footerItem;
+        if (!bottom)
+            return;
+        bottom.width = Qt.binding(() => root.width);
+        bottom.height = Qt.binding(() => root.footerHeight);
+    }
+
+    ListEnds {
+        id: ends
     }
 
     model: HabitsListModel {
@@ -70,6 +79,16 @@ ListView {
     HabitsListController {
         id: controller
         onHighlightRequested: habitId => root.highlight(habitId)
+        // The card may be gone by the time the question is answered: the question names the habit.
+        onDeleteQuestionRequested: question => {
+            Dialogs.showAskingDialog(root, question.habitName, L10n.t.cancel, L10n.t["delete"],
+                                     L10n.t.deleteHabitTitle, "",
+                                     answer => controller.answerDeleteQuestion(question, answer));
+        }
+        // Not waited for; undo is the way back.
+        onPenaltyNoticeRequested: penalty => {
+            penaltyDialog.createObject(root.Overlay.overlay ?? root, { penalty: penalty }).open();
+        }
         onMessageRequested: (message, actionText, undoToken, name) => {
             const action = undoToken !== 0 ? () => controller.undo(undoToken) : null;
             root.undoAction = action;
@@ -160,24 +179,19 @@ ListView {
             animateOpenCurrentStepBackground: App.state.animateOpenCurrentStepBackground
             expandDuration: root.expandDuration
 
-            onHabitChanged: (newHabit, changeType) => {
+            onChangeReported: (newHabit, changeType) => {
                 controller.changeHabit(entry.habit, newHabit, changeType);
             }
             onStepClicked: (step, newHabit) => controller.reportStepClick(step, newHabit)
             onToggleExpanded: controller.toggleExpanded(entry.habitId)
             onToggleShowAllDates: controller.toggleShowAllDates(entry.habitId)
-            onDeleteClicked: {
-                // The card may be gone by the time the question is answered.
-                const habit = entry.habit;
-                Dialogs.showAskingDialog(root, habit.name, L10n.t.cancel, L10n.t["delete"],
-                                         L10n.t.deleteHabitTitle, "",
-                                         answer => controller.answerDelete(habit, answer));
-            }
-            onEditClicked: {
-                const habit = entry.habit;
-                Navigation.openSaveHabit(Navigation.editHabitArgs(habit),
-                                         result => controller.applyEditResult(habit, result));
-            }
+            onDeleteClicked: controller.requestDelete(entry.habit)
+            onEditClicked: controller.edit(entry.habit)
         }
+    }
+
+    Component {
+        id: penaltyDialog
+        ResetPenaltyDialog {}
     }
 }

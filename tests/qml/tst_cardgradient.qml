@@ -9,15 +9,16 @@ Item {
 
     Component {
         id: gradientComponent
-        AnimatedGradientList {
+        CardGradient {
             width: 200
             height: 100
             colors: ["#FF0000", "#00FF00", "#0000FF"]
+            animated: true
         }
     }
 
     TestCase {
-        name: "AnimatedGradientList"
+        name: "CardGradient"
         when: windowShown
 
         function near(actual, expected) {

@@ -1,0 +1,109 @@
+#include "componenthost.h"
+
+#include "startup/logutil.h"
+
+#include <QQmlContext>
+#include <utility>
+
+ComponentHost::ComponentHost(QQuickItem* parent)
+    : QQuickItem(parent) {}
+
+ComponentHost::~ComponentHost() {
+    // The item is a child object and goes with the host; it must not report sizes on the way.
+    if (m_item)
+        disconnect(m_item, nullptr, this, nullptr);
+}
+
+void ComponentHost::setSourceComponent(QQmlComponent* component) {
+    if (component == m_component)
+        return;
+    if (m_item)
+        drop();
+    m_component = component;
+    Q_EMIT sourceComponentChanged();
+    sync();
+}
+
+void ComponentHost::setActive(bool active) {
+    if (active == m_active)
+        return;
+    m_active = active;
+    Q_EMIT activeChanged();
+    sync();
+}
+
+void ComponentHost::componentComplete() {
+    QQuickItem::componentComplete();
+    sync();
+}
+
+void ComponentHost::sync() {
+    if (!isComponentComplete())
+        return;
+    const bool wanted = m_active && m_component;
+    if (wanted && !m_item)
+        make();
+    else if (!wanted && m_item)
+        drop();
+}
+
+void ComponentHost::make() {
+    QQmlContext* context = m_component->creationContext();
+    if (!context)
+        context = qmlContext(this);
+    QObject* object = m_component->beginCreate(context);
+    if (!object) {
+        LogUtil::d(QStringLiteral("ComponentHost: ") + m_component->errorString());
+        return;
+    }
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item) {
+        m_component->completeCreate();
+        delete object;
+        LogUtil::d(QStringLiteral("ComponentHost: the component makes no item"));
+        return;
+    }
+    item->setParent(this);
+    item->setParentItem(this);
+    if (widthValid())
+        item->setWidth(width());
+    if (heightValid())
+        item->setHeight(height());
+    m_component->completeCreate();
+    m_item = item;
+    for (auto signal : {&QQuickItem::widthChanged, &QQuickItem::heightChanged,
+                        &QQuickItem::implicitWidthChanged, &QQuickItem::implicitHeightChanged})
+        connect(item, signal, this, &ComponentHost::updateSizes);
+    updateSizes();
+    Q_EMIT itemChanged();
+}
+
+void ComponentHost::drop() {
+    QQuickItem* item = std::exchange(m_item, nullptr);
+    disconnect(item, nullptr, this, nullptr);
+    item->setParentItem(nullptr);
+    item->setVisible(false);
+    // Later: what dropped it may be a binding of the item itself.
+    item->deleteLater();
+    updateSizes();
+    Q_EMIT itemChanged();
+}
+
+void ComponentHost::updateSizes() {
+    if (!m_item) {
+        setImplicitSize(0, 0);
+        return;
+    }
+    setImplicitSize(widthValid() ? m_item->implicitWidth() : m_item->width(),
+                    heightValid() ? m_item->implicitHeight() : m_item->height());
+}
+
+void ComponentHost::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (!m_item)
+        return;
+    if (widthValid() && newGeometry.width() != oldGeometry.width())
+        m_item->setWidth(newGeometry.width());
+    if (heightValid() && newGeometry.height() != oldGeometry.height())
+        m_item->setHeight(newGeometry.height());
+}

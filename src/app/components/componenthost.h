@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+// Holds one item made from a component while `active`, as a Loader does, but makes it in the
+// component's own context: the Loader of Qt 6.4 refuses components bound to the file that
+// declares them (pragma ComponentBehavior: Bound). The item belongs to the host, as child item
+// and as child object, so it goes with the host. Sizes follow the Loader's rules: a host with a
+// width or height of its own gives it to the item; otherwise it takes the item's.
+class ComponentHost : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQmlComponent* sourceComponent READ sourceComponent WRITE setSourceComponent NOTIFY
+                   sourceComponentChanged)
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
+    // The item made, or null while inactive.
+    Q_PROPERTY(QQuickItem* item READ item NOTIFY itemChanged)
+    Q_CLASSINFO("DefaultProperty", "sourceComponent")
+
+public:
+    explicit ComponentHost(QQuickItem* parent = nullptr);
+    ~ComponentHost() override;
+
+    QQmlComponent* sourceComponent() const { return m_component; }
+    void setSourceComponent(QQmlComponent* component);
+    bool active() const { return m_active; }
+    void setActive(bool active);
+    QQuickItem* item() const { return m_item; }
+
+Q_SIGNALS:
+    void sourceComponentChanged();
+    void activeChanged();
+    void itemChanged();
+
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+private:
+    void sync();
+    void make();
+    void drop();
+    void updateSizes();
+
+    QPointer<QQmlComponent> m_component;
+    bool m_active = true;
+    QPointer<QQuickItem> m_item;
+};
