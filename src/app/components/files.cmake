@@ -4,6 +4,7 @@ list(APPEND APP_CPP_SOURCES
     components/animationparams.h components/animationparams.cpp
     components/motion.h components/motion.cpp
     components/dailyticker.h components/dailyticker.cpp
+    components/shadows.h components/shadows.cpp
 )
 
 set(_components_singletons
