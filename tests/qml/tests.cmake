@@ -12,9 +12,25 @@ target_link_libraries(tst_qml PRIVATE topwork_core topwork_app topwork_appplugin
     Qt6::QuickTest Qt6::Quick Qt6::QuickControls2)
 target_compile_definitions(tst_qml PRIVATE QUICK_TEST_SOURCE_DIR="${CMAKE_CURRENT_LIST_DIR}")
 
-file(GLOB _qml_test_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/tst_*.qml)
-foreach(_file ${_qml_test_files})
-    get_filename_component(_name ${_file} NAME_WE)
+# Listed, not globbed: a CONFIGURE_DEPENDS glob makes every build check this folder again first.
+set(_qml_test_files
+    tst_activehabits
+    tst_askingdialog
+    tst_cardgradient
+    tst_dailybuilder
+    tst_habitcard
+    tst_savehabit
+    tst_screenmain
+    tst_settings
+    tst_snackbarhost
+    tst_statistic
+    tst_stepcell
+    tst_textwithicon
+    tst_tooltipwidget
+    tst_transitions
+)
+foreach(_name ${_qml_test_files})
+    set(_file ${CMAKE_CURRENT_LIST_DIR}/${_name}.qml)
     add_test(NAME tst_qml_${_name} COMMAND tst_qml -input ${_file})
     set_tests_properties(tst_qml_${_name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 300)

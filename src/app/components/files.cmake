@@ -5,6 +5,7 @@ list(APPEND APP_CPP_SOURCES
     components/motion.h components/motion.cpp
     components/componenthost.h components/componenthost.cpp
     components/dailyticker.h components/dailyticker.cpp
+    components/shadows.h components/shadows.cpp
 )
 
 set(_components_singletons

@@ -12,7 +12,7 @@ QSize WindowFit::fit(QSize available) {
         std::max(minimum.height(), std::min(usual.height(), available.height() - frame.height())));
 }
 
-QSize WindowFit::firstSize() const {
+QSizeF WindowFit::firstSize() const {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return fit(screen ? screen->availableGeometry().size() : QSize());
 }

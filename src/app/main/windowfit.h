@@ -27,7 +27,7 @@ public:
     static QSize fit(QSize available);
 
     QSize minimumSize() const { return minimum; }
-    // The first size on the primary screen. Read once: a window the user has resized keeps its
-    // size when the screens change.
-    Q_INVOKABLE QSize firstSize() const;
+    // The first size on the primary screen (a QML `size`). Read once: a window the user has
+    // resized keeps its size when the screens change.
+    Q_INVOKABLE QSizeF firstSize() const;
 };

@@ -25,8 +25,7 @@ Dialog {
                     Overlay.overlay ? Overlay.overlay.width - 2 * Theme.dialogHorizontalInset
                                     : root.implicitWidth)
     font.family: Theme.fontFamily
-    // The shadow needs a layer, which the software renderer cannot draw.
-    Material.elevation: footerBox.GraphicsInfo.api === GraphicsInfo.Software ? 0 : 24
+    Material.elevation: Shadows.elevation(24)
 
     onClosed: root.destroy()
 

@@ -37,9 +37,7 @@ Dialog {
                     Overlay.overlay ? Overlay.overlay.width - 2 * Theme.dialogHorizontalInset
                                     : root.implicitWidth)
     font.family: Theme.fontFamily
-    // The shadow is drawn through a layer, which the software renderer cannot draw; there the
-    // dialog would lose its background.
-    Material.elevation: footerBox.GraphicsInfo.api === GraphicsInfo.Software ? 0 : 24
+    Material.elevation: Shadows.elevation(24)
 
     onClosed: root.finished(root.answer)
 

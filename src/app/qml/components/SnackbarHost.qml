@@ -94,8 +94,7 @@ Item {
             leftPadding: 16
             rightPadding: actionButton.visible ? 8 : 16
             y: bar.height * bar.hiddenShare
-            // Layers (the shadow) are not drawn by the software renderer, the bar would vanish.
-            Material.elevation: bar.GraphicsInfo.api === GraphicsInfo.Software ? 0 : 6
+            Material.elevation: Shadows.elevation(6)
             Material.background: bar.dark ? "#D0D0D0" : "#333333"
 
             Item {

@@ -20,9 +20,7 @@ RoundButton {
     font.family: Theme.iconFontFamily
     font.pixelSize: Theme.iconSize
     font.capitalization: Font.MixedCase
-    // The shadow is drawn through a layer, which the software renderer cannot draw; there the
-    // button would lose its background.
-    Material.elevation: root.GraphicsInfo.api === GraphicsInfo.Software ? 0 : 6
+    Material.elevation: Shadows.elevation(6)
 
     ToolTip.visible: root.hovered || root.pressed
     ToolTip.text: L10n.ru ? "Новая привычка" : "New habit"

@@ -215,7 +215,7 @@ Item {
             width: Math.min(parent ? parent.width - 2 * Theme.dialogHorizontalInset : 0,
                             Theme.dialogBodyMaxWidth + 48)
             font.family: Theme.fontFamily
-            Material.elevation: unreadableText.GraphicsInfo.api === GraphicsInfo.Software ? 0 : 24
+            Material.elevation: Shadows.elevation(24)
             onClosed: section.unreadableDataNoticeShown()
 
             DialogContent {

@@ -14,7 +14,7 @@ AbstractButton {
 
     readonly property color tint: root.selected ? root.selectedColor : root.unselectedColor
 
-    implicitWidth: Math.max(64, column.implicitWidth + 8)
+    implicitWidth: Math.max(64, root.implicitContentWidth + 8)
     implicitHeight: 56
     focusPolicy: Qt.NoFocus
 
@@ -22,9 +22,11 @@ AbstractButton {
         color: root.pressed ? Qt.rgba(root.selectedColor.r, root.selectedColor.g, root.selectedColor.b, 0.12) : "transparent"
     }
 
+    // No ids inside: the style creates the content late, and an id would make it early.
     contentItem: Item {
+        implicitWidth: childrenRect.width
+
         Column {
-            id: column
             anchors.centerIn: parent
             spacing: 2
 

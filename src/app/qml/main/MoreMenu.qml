@@ -28,17 +28,9 @@ Menu {
         root.popup(right - root.width, bottom - root.height);
     }
 
-    // For the software renderer, which cannot draw the shadow's layer and would leave the menu
-    // without a background: a flat menu with a hairline instead.
-    property bool flat: false
-
-    Material.elevation: root.flat ? 0 : 8
-    onAboutToShow: {
-        if (root.flat && root.background) {
-            root.background.border.width = 1;
-            root.background.border.color = Qt.rgba(0.5, 0.5, 0.5, 0.4);
-        }
-    }
+    Material.elevation: Shadows.elevation(8)
+    // A flat menu needs an edge on a page of its own colour.
+    onAboutToShow: Shadows.flatten(root.background, Qt.rgba(0.5, 0.5, 0.5, 0.4))
 
     Instantiator {
         active: root.entriesWanted

@@ -163,7 +163,6 @@ Page {
         parent: root
         entries: model.menuEntries
         entriesWanted: root.started
-        flat: root.GraphicsInfo.api === GraphicsInfo.Software
         onChosen: key => model.choose(key)
     }
 }

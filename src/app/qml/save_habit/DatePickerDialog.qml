@@ -21,9 +21,7 @@ Dialog {
     padding: 0
     topPadding: 0
     font.family: Theme.fontFamily
-    // The shadow is drawn through a layer, which the software renderer cannot draw; there the
-    // dialog would lose its background.
-    Material.elevation: body.GraphicsInfo.api === GraphicsInfo.Software ? 0 : 24
+    Material.elevation: Shadows.elevation(24)
 
     onClosed: calendar.finish()
 

@@ -33,9 +33,7 @@ ToolButton {
         // Wide enough for the longest letters words, which run to 21 letters.
         width: Math.min(320, root.Window.width - 16)
         font.family: Theme.fontFamily
-        // The shadow is drawn through a layer, which the software renderer cannot draw; there the
-        // menu would lose its background.
-        Material.elevation: root.GraphicsInfo.api === GraphicsInfo.Software ? 0 : 8
+        Material.elevation: Shadows.elevation(8)
 
         Instantiator {
             model: root.entries

@@ -46,12 +46,8 @@ ComboBox {
         }
     }
 
-    // The list's shadow is drawn through a layer, which the software renderer cannot draw; there
-    // the list would lose its background.
-    Component.onCompleted: {
-        if (root.GraphicsInfo.api === GraphicsInfo.Software && root.popup.background)
-            root.popup.background.layer.enabled = false;
-    }
+    // The style gives the list a shadow whatever its elevation.
+    Component.onCompleted: Shadows.flatten(root.popup.background, Qt.rgba(0, 0, 0, 0))
 
     FieldLabel {
         x: root.leftPadding

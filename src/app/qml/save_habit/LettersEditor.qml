@@ -34,18 +34,11 @@ Column {
             font.family: Theme.fontFamily
             checked: root.form.lettersHidden
             onToggled: root.form.lettersHidden = checked
-            // The handle's shadow is drawn through a layer, which the software renderer cannot
-            // draw: without the shadow the handle shows there too, and a hairline stands in for
-            // the shadow so that a white handle stays visible on a light page.
+            // The style gives the handle a shadow whatever its elevation; flat, a white handle
+            // needs an edge on a light page.
             Component.onCompleted: {
-                if (GraphicsInfo.api === GraphicsInfo.Software) {
-                    hidden.indicator.Material.elevation = 0;
-                    const handle = hidden.indicator["handle"];
-                    if (handle) {
-                        handle.border.width = 1;
-                        handle.border.color = Qt.rgba(0, 0, 0, 0.25);
-                    }
-                }
+                const handle = hidden.indicator["handle"];
+                Shadows.flatten(handle, Qt.rgba(0, 0, 0, 0.25));
             }
         }
     }
