@@ -3,6 +3,8 @@
 # UndefinedBehaviorSanitizer. Developer tool; nothing here is part of the normal build or CI.
 #
 #   tools/sanitize.sh fuzz [RUNS] [HARNESS...]   libFuzzer harnesses (clang), RUNS each (1000000)
+#                                                (FUZZ_TIMEOUT: seconds one input may take, 10;
+#                                                raise it on a machine that is busy otherwise)
 #   tools/sanitize.sh tests [all]                the core tests (or with "all" every test) built
 #                                                with both sanitizers in build-asan
 #
@@ -53,7 +55,7 @@ fuzz() {
     # The store harness writes files on every run; on a memory file system that costs no disk.
     local tmp=${TMPDIR:-/tmp}
     [ -d /dev/shm ] && tmp=/dev/shm
-    TMPDIR=$tmp nice "$dir/$h" -runs="$runs" -max_len=${MAX_LEN:-1024} -timeout=10 -rss_limit_mb=4096 \
+    TMPDIR=$tmp nice "$dir/$h" -runs="$runs" -max_len=${MAX_LEN:-1024} -timeout=${FUZZ_TIMEOUT:-10} -rss_limit_mb=4096 \
       -artifact_prefix="$dir/crashes/$h-" -print_final_stats=1 "$corpus" 2>&1 |
       grep -E "^(#[0-9]+.*DONE|Done|stat::number_of_executed_units|stat::peak_rss_mb)|ERROR|SUMMARY|crash-|leak-|timeout-" || true
     if ls "$dir/crashes/$h-"* >/dev/null 2>&1; then
