@@ -4,6 +4,7 @@
 // --child), so that one run's caches and memory do not colour the next.
 #include "appcontext.h"
 #include "bench_common.h"
+#include "benchstore.h"
 #include "domain/repo.h"
 #include "domain/storageprefs.h"
 #include "startup/di.h"
@@ -50,42 +51,6 @@ ApplicationWindow { width: 480; height: 800; visible: true; title: "Top Work"
     NewHabitButton { anchors.right: parent.right; anchors.bottom: parent.bottom
         anchors.margins: 16 } }
 )";
-
-// A varied list of daily habits, each with part of its steps open.
-QList<Habit> benchHabits(int count) {
-    const GDate today = GDate::today();
-    QList<Habit> habits;
-    for (int i = 0; i < count; ++i) {
-        const int started = 3 + i % 17;
-        QList<int> progress;
-        for (int step = 0; step < started; ++step)
-            progress.append((step + i) % 4 == 0 ? 0 : 1);
-        habits.append(Habit(HabitFields{
-            .id = i + 1,
-            .name = QStringLiteral("Habit number %1 of the benchmark").arg(i + 1),
-            .motivation = QStringLiteral("A reward"),
-            .start = today.subtractDays(started),
-            .progress = progress,
-            .period = HabitPeriodSeveralInDays(1, 1),
-            .stepsCount = 21,
-            .gradientIndex = i % 20,
-            .letters = QStringLiteral("TOPWORK"),
-        }));
-    }
-    return habits;
-}
-
-// A documents folder whose store holds `count` habits and no what's-new header.
-void fillStore(const QString& documents, int count) {
-    QDir().mkpath(documents);
-    auto store = PersistentStore::open(documents, StorageProviderPrefs::storeName);
-    auto storage = std::make_shared<StoragePrefs>(store);
-    Repo repo(storage);
-    repo.saveHabits(benchHabits(count));
-    storage->setInt(StorageKeys::habitsVersion, 4);
-    repo.saveLastShownWhatsNewVersionCode(1000000);
-    store->flush();
-}
 
 long residentKb() {
     QFile status(QStringLiteral("/proc/self/status"));
