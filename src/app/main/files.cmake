@@ -6,6 +6,7 @@ list(APPEND APP_CPP_SOURCES
 )
 
 list(APPEND APP_QML_FILES
+    qml/main/AppScreen.qml
     qml/main/AppShell.qml
     qml/main/BottomBar.qml
     qml/main/BottomBarEntry.qml

@@ -81,19 +81,18 @@ void MainScreenModel::logEvent(const QString& name, const AnalyticsParams& param
         analytics->logEvent(name, parameters);
 }
 
-QVariantMap MainScreenModel::welcomeFor(const QString& systemName) {
-    return {
-        {QStringLiteral("title"), QStringLiteral("Top Work on %1").arg(systemName)},
-        {QStringLiteral("message"),
-         QStringLiteral("Welcome to %1 version of Top Work.\nIf you like Top Work, you can also "
-                        "use Android app.")
-             .arg(systemName)},
-        {QStringLiteral("negative"), QStringLiteral("Use on %1").arg(systemName)},
-        {QStringLiteral("positive"), QStringLiteral("Use Android app")},
-    };
+WelcomeTexts MainScreenModel::welcomeFor(const QString& systemName) {
+    WelcomeTexts texts;
+    texts.title = QStringLiteral("Top Work on %1").arg(systemName);
+    texts.message = QStringLiteral("Welcome to %1 version of Top Work.\nIf you like Top Work, you "
+                                   "can also use Android app.")
+                        .arg(systemName);
+    texts.negative = QStringLiteral("Use on %1").arg(systemName);
+    texts.positive = QStringLiteral("Use Android app");
+    return texts;
 }
 
-QVariantMap MainScreenModel::welcome() const {
+WelcomeTexts MainScreenModel::welcome() const {
 #if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
     return welcomeFor(QStringLiteral("Linux"));
 #elif defined(Q_OS_WIN)
@@ -129,7 +128,9 @@ QVariantList MainScreenModel::sections() const {
     return list;
 }
 
-QString MainScreenModel::moreLabel() const { return pick("More", "Ещё"); }
+QString MainScreenModel::moreLabel() const {
+    return pick("More", "Ещё");
+}
 
 QVariantList MainScreenModel::menuEntries() const {
     QVariantList list;

@@ -3,14 +3,33 @@
 #include <QJSValue>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
-#include <memory>
 #include <QQmlEngine>
+#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QVariantMap>
+#include <memory>
 
 class AppContext;
 class TheState;
+
+// The texts of the welcome dialog; all empty on systems that are not greeted.
+class WelcomeTexts {
+    Q_GADGET
+    QML_VALUE_TYPE(welcomeTexts)
+    Q_PROPERTY(bool shown READ isShown CONSTANT)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString message MEMBER message CONSTANT)
+    Q_PROPERTY(QString negative MEMBER negative CONSTANT)
+    Q_PROPERTY(QString positive MEMBER positive CONSTANT)
+
+public:
+    bool isShown() const { return !title.isEmpty(); }
+
+    QString title;
+    QString message;
+    QString negative;
+    QString positive;
+};
 
 // What the main screen shows and does: its sections (active habits, plans, statistics and,
 // while the flag is on, stories), the bottom bar with "More" and its menu, the back action and
@@ -30,8 +49,7 @@ class MainScreenModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
     // The title bar text of the selected section.
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
-    // {title, message, negative, positive} on the systems that greet the user; empty elsewhere.
-    Q_PROPERTY(QVariantMap welcome READ welcome CONSTANT)
+    Q_PROPERTY(WelcomeTexts welcome READ welcome CONSTANT)
 public:
     explicit MainScreenModel(QObject* parent = nullptr);
 
@@ -41,7 +59,7 @@ public:
     void componentComplete() override;
 
     // The welcome dialog's texts for a desktop system named "Linux" or "Windows".
-    static QVariantMap welcomeFor(const QString& systemName);
+    static WelcomeTexts welcomeFor(const QString& systemName);
 
     QVariantList sections() const;
     int sectionCount() const { return storiesOn() ? 4 : 3; }
@@ -51,7 +69,7 @@ public:
     QVariantList menuEntries() const;
     int selectedIndex() const { return m_selectedIndex; }
     QString title() const;
-    QVariantMap welcome() const;
+    WelcomeTexts welcome() const;
 
     // A tap on bottom bar entry `index`; answers true for "More", whose menu the screen opens.
     Q_INVOKABLE bool tap(int index);

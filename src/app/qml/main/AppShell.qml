@@ -17,8 +17,8 @@ Item {
     // (the main screen returns to its first section); otherwise it closes, unless it is the
     // first one. Answers whether the action was used.
     function goBack(): bool {
-        const top = stack.currentItem as Item;
-        if (top && typeof top["handleBack"] === "function" && top["handleBack"]())
+        const top = stack.currentItem as AppScreen;
+        if (top && top.handleBack())
             return true;
         return Navigation.back();
     }
@@ -44,8 +44,8 @@ Item {
     SnackbarHost {
         isDefault: true
         anchors.fill: parent
-        anchors.bottomMargin: stack.currentItem && stack.currentItem["snackbarInset"] !== undefined
-                              ? stack.currentItem["snackbarInset"] : 0
+        anchors.bottomMargin: (stack.currentItem as AppScreen)
+                              ? (stack.currentItem as AppScreen).snackbarInset : 0
     }
 
     Connections {

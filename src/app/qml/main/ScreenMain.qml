@@ -6,7 +6,7 @@ import QtQuick.Layouts
 import TopWork
 
 // The window the user lives in: the title bar, the sections with the bottom bar and "More".
-Page {
+AppScreen {
     id: root
 
     // The greeting on desktop systems; tools that picture the window turn it off.
@@ -18,7 +18,7 @@ Page {
 
     readonly property int selectedIndex: model.selectedIndex
     // Transient messages keep clear of the bottom bar.
-    readonly property real snackbarInset: bottomBar.height
+    snackbarInset: bottomBar.height
 
     // The back action: true when it was used here (returning to the first section).
     function handleBack(): bool {
@@ -44,7 +44,7 @@ Page {
     }
 
     onStartedChanged: {
-        if (root.started && root.showWelcomeOnStart && model.welcome.title !== undefined)
+        if (root.started && root.showWelcomeOnStart && model.welcome.shown)
             welcomeTimer.start();
     }
 

@@ -7,7 +7,7 @@ import TopWork
 // The habit editor: creates a habit, or edits one when `habit` is given. It changes no data
 // itself; it closes with what it answers its opener (a habit to save, one to plan, or neither), and
 // the opener applies that.
-Page {
+AppScreen {
     id: root
 
     // What the editor is opened with; read once, when the screen is made.
