@@ -21,7 +21,8 @@ AbstractButton {
                                          && root.year === root.picker.year
     readonly property bool selectable: {
         // A new range comes with a new predicate: ask again.
-        root.picker.first;
+        // The linter of Qt 6.4 knows no type for QDate properties.
+        root.picker.first; // qmllint disable
         root.picker.last;
         return root.inShownMonth && root.picker.isSelectable(root.year, root.month + 1, root.day);
     }

@@ -7,7 +7,8 @@ import TopWork
 // The date picker: the chosen day in the header, one month at a time between the first and the
 // last date, only the allowed days tappable, weekdays in the order of the language.
 // Not a bound component file: the month grid hands its day delegates their dates through a
-// context that a bound delegate refuses, with one warning per day.
+// context that a bound delegate refuses, with one warning per day. So the two delegates reach the
+// dialog's ids unqualified, which qmllint is told to accept on those lines.
 Dialog {
     id: root
 
@@ -107,14 +108,15 @@ Dialog {
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
-            locale: Qt.locale(calendar.localeName)
+            // The linter of Qt 6.4 knows no type for QLocale properties; the locale is a plain one.
+            locale: Qt.locale(calendar.localeName) // qmllint disable
 
             delegate: Label {
                 required property string narrowName
                 text: narrowName
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                color: root.Material.hintTextColor
+                color: root.Material.hintTextColor // qmllint disable unqualified
                 font.family: Theme.fontFamily
                 font.pixelSize: 12
             }
@@ -127,13 +129,13 @@ Dialog {
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             Layout.bottomMargin: 4
-            locale: weekdays.locale
+            locale: weekdays.locale // qmllint disable
             year: calendar.year
             month: calendar.month - 1
             spacing: 0
 
             delegate: DatePickerDay {
-                picker: calendar
+                picker: calendar // qmllint disable unqualified
             }
 
             WheelHandler {

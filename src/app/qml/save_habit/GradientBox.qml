@@ -14,7 +14,8 @@ Item {
 
     CardGradient {
         anchors.fill: parent
-        colors: HabitGradients.colors(root.gradientIndex)
+        // A list of colours; the linter of Qt 6.4 reads the returned list as one colour.
+        colors: HabitGradients.colors(root.gradientIndex) // qmllint disable
     }
 
     Label {

@@ -94,7 +94,8 @@ Column {
                     leftPadding: 0
                     text: modelData
                     font.family: Theme.fontFamily
-                    checked: root.form.daysOfWeek.includes(dayOfWeek)
+                    // A list of numbers is a JavaScript array here; the linter of Qt 6.4 thinks not.
+                    checked: root.form.daysOfWeek.includes(dayOfWeek) // qmllint disable
                     onToggled: root.form.setDayOfWeekChecked(dayOfWeek, checked)
                 }
             }

@@ -15,7 +15,7 @@ FormTextField {
     leadingIcon: "calendar_today"
     // The day is read so that the text follows it; the form reads the clock itself.
     text: {
-        ticker.day;
+        ticker.moment;
         return root.form.startDateString;
     }
     readOnly: true

@@ -41,7 +41,8 @@ Item {
                 objectName: "strip"
                 width: parent.width - percent.width
                 height: 40
-                habit: root.habit
+                // The linter of Qt 6.4 does not follow the habit value type to the C++ property.
+                habit: root.habit // qmllint disable
                 dark: AppTheme.dark
                 ru: L10n.ru
 
