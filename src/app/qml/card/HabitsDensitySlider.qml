@@ -35,6 +35,25 @@ Column {
             if (App.state)
                 App.state.setHabitsDensityFraction(slider.value);
         }
+
+        // Drawn here: the style's handle carries its shadow in a layer, which the software
+        // renderer leaves out, so the handle would vanish there.
+        handle: Rectangle {
+            objectName: "habits_density_handle"
+            x: slider.leftPadding + slider.visualPosition * (slider.availableWidth - width)
+            y: slider.topPadding + (slider.availableHeight - height) / 2
+            implicitWidth: 20
+            implicitHeight: 20
+            radius: 10
+            color: slider.Material.accentColor
+            scale: slider.pressed ? 1.2 : 1
+
+            Behavior on scale {
+                NumberAnimation {
+                    duration: 120
+                }
+            }
+        }
     }
 
     Item {
