@@ -1,6 +1,7 @@
 // The catalogue as the screens see it: one constant text property per key, the object of the
 // language in force, and bindings that follow a change of language.
 #include "appcontext.h"
+#include "recordinglogger.h"
 #include "shell/l10nbridge.h"
 #include "startup/di.h"
 #include "startup/testhooks.h"
@@ -28,6 +29,8 @@ class TestL10nBridge : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
+        // Start-up logs what it does; a debug build insists on somewhere to log it.
+        RecordingLogger::install();
         TestHooks::isUiTest = true;
         m_context = std::make_unique<AppContext>(
             AppContext::Shared::from(DiFactory::theDefault(), DiFactory::storiesRepo()));
@@ -122,4 +125,5 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestL10nBridge)
+#include "recordinglogger.h"
 #include "tst_l10nbridge.moc"

@@ -42,6 +42,7 @@ private:
     std::unique_ptr<AppContext> m_context;
     QQmlEngine* m_engine = nullptr;
     std::unique_ptr<QQuickWindow> m_window;
+    std::optional<std::optional<QDate>>* m_answer = nullptr;
 
     void click(QQuickItem* item) {
         QVERIFY(item);
@@ -50,9 +51,15 @@ private:
     }
 
     // Asks for a date through the hook the program uses; the answer lands in `answer`.
+    // The answer goes to `answer` while the test runs; a dialog still open at its end answers
+    // when the window goes, after the test's own variables are gone.
     void ask(std::optional<std::optional<QDate>>* answer, const QDate& initial = today) {
+        m_answer = answer;
         TestHooks::selectDate(m_window->contentItem(), first, initial, last, &notOnWednesday,
-                              [answer](std::optional<QDate> date) { *answer = date; });
+                              [this](std::optional<QDate> date) {
+                                  if (m_answer)
+                                      *m_answer = date;
+                              });
         QTRY_VERIFY(dialogItem() && dialogItem()->property("opened").toBool());
     }
 
@@ -118,6 +125,7 @@ private Q_SLOTS:
     }
 
     void cleanup() {
+        m_answer = nullptr;
         m_window.reset();
         m_context->l10n()->setLocale(u"en"_s);
     }

@@ -1,4 +1,5 @@
 #include "../habits/habitsfixture.h"
+#include "recordinglogger.h"
 #include "settings/debugactions.h"
 #include "settings/featureflag.h"
 
@@ -34,7 +35,11 @@ class TestDebugActions : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { freezeClock(); }
+    void initTestCase() {
+        // The state logs what it does; a debug build insists on somewhere to log it.
+        RecordingLogger::install();
+        freezeClock();
+    }
     void cleanupTestCase() { TestHooks::dateTimeNow = &TestHooks::systemNow; }
 
     void flagsInTheScreensOrder() {

@@ -1,4 +1,5 @@
 #include "../habits/habitsfixture.h"
+#include "recordinglogger.h"
 #include "statistic/habitstrip.h"
 #include "statistic/statisticlist.h"
 #include "statistic/stripgeometry.h"
@@ -46,7 +47,11 @@ class TestStatistic : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { freezeClock(); }
+    void initTestCase() {
+        // The state logs what it does; a debug build insists on somewhere to log it.
+        RecordingLogger::install();
+        freezeClock();
+    }
     void cleanupTestCase() { TestHooks::dateTimeNow = &TestHooks::systemNow; }
 
     void bars_data() {
