@@ -1,7 +1,6 @@
 #include "statisticlist.h"
 
 #include "appcontext.h"
-#include "card/habitsizes.h"
 #include "entity/gradients.h"
 #include "stripgeometry.h"
 
@@ -38,7 +37,7 @@ QList<Habit> StatisticList::entriesOf(const QList<Habit>& habits) {
 
 void StatisticList::refresh() {
     QList<Habit> next = m_state ? entriesOf(m_state->habitsToShow()) : QList<Habit>();
-    m_densityFraction = m_state ? m_state->habitsDensityFraction() : 1.0;
+    m_sizes = m_state ? HabitSizes::lerp(m_state->habitsDensityFraction()) : HabitSizes();
     const auto sameIds = [&] {
         if (next.size() != m_habits.size())
             return false;
@@ -76,7 +75,7 @@ QVariant StatisticList::data(const QModelIndex& index, int role) const {
     case NameColorRole:
         return QColor::fromRgba(::startColor(habit.gradientIndex()));
     case NameSizeRole:
-        return HabitSizes::lerp(m_densityFraction).nameSize(habit.name());
+        return m_sizes.nameSize(habit.name());
     case PercentTextRole:
         return StripGeometry::percentText(habit.openFraction());
     default:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "card/habitsizes.h"
 #include "domain/thestate.h"
 #include "entity/habit.h"
 
@@ -51,5 +52,6 @@ Q_SIGNALS:
 private:
     QPointer<TheState> m_state;
     QList<Habit> m_habits;
-    qreal m_densityFraction = 1.0;
+    // The card sizes at the state's density, for the names.
+    HabitSizes m_sizes;
 };
