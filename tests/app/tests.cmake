@@ -9,6 +9,7 @@ topwork_add_test(tst_shadows SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_shadows.cpp
     LIBS topwork_app Qt6::Quick)
 
 include(${CMAKE_CURRENT_LIST_DIR}/habits.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/plans.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/card.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/save_habit.cmake)
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entity/futurehabit.h"
 #include "entity/habit.h"
 #include "habits/edithabitresult.h"
 
@@ -19,6 +20,10 @@ public:
     // What the habit editor answers when it saved `habit`.
     Q_INVOKABLE QVariant savedResult(const QVariant& habit) const {
         return QVariant::fromValue(EditHabitResult::saved(habit.value<Habit>()));
+    }
+
+    Q_INVOKABLE QVariant futureHabit(qint64 id, const QString& name) const {
+        return QVariant::fromValue(FutureHabit(id, name));
     }
 
     Q_INVOKABLE QVariant habit(const QVariantMap& fields) const {

@@ -15,9 +15,11 @@ target_compile_definitions(tst_qml PRIVATE QUICK_TEST_SOURCE_DIR="${CMAKE_CURREN
 # Listed, not globbed: a CONFIGURE_DEPENDS glob makes every build check this folder again first.
 set(_qml_test_files
     tst_activehabits
+    tst_archivesorting
     tst_askingdialog
     tst_cardgradient
     tst_dailybuilder
+    tst_futurehabits
     tst_habitcard
     tst_savehabit
     tst_screenmain

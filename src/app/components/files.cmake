@@ -6,6 +6,8 @@ list(APPEND APP_CPP_SOURCES
     components/componenthost.h components/componenthost.cpp
     components/dailyticker.h components/dailyticker.cpp
     components/shadows.h components/shadows.cpp
+    components/reorderdrop.h components/reorderdrop.cpp
+    components/snapshotlistmodel.h components/snapshotlistmodel.cpp
 )
 
 set(_components_singletons
@@ -31,6 +33,9 @@ list(APPEND APP_QML_FILES
     qml/components/InsertRemoveTransition.qml
     qml/components/ReorderProxy.qml
     qml/components/ScaleYTransition.qml
+    qml/components/ScrollToTop.qml
+    qml/components/EmptyState.qml
+    qml/components/ReorderDrag.qml
     qml/components/SnackbarHost.qml
     qml/components/TextWithIcon.qml
     qml/components/TooltipWidget.qml

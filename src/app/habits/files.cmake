@@ -19,6 +19,8 @@ list(APPEND APP_QML_FILES
     qml/habits/ListEnds.qml
     qml/habits/NewHabitButton.qml
     qml/habits/ScreenActiveHabitsContent.qml
+    qml/habits/ScreenArchive.qml
+    qml/habits/ScreenReordering.qml
     qml/habits/WhatsNewWidget.qml
 )
 

@@ -1,6 +1,7 @@
 #include "habitslistcontroller.h"
 
 #include "appcontext.h"
+#include "components/reorderdrop.h"
 #include "edithabitresult.h"
 #include "entity/habitchangedtype.h"
 #include "l10nbridge.h"
@@ -276,4 +277,49 @@ void HabitsListController::toggleExpanded(qint64 habitId) {
 void HabitsListController::toggleShowAllDates(qint64 habitId) {
     if (m_state)
         m_state->toggleHabitShowAllDates(habitId);
+}
+
+void HabitsListController::reorder(int from, int slot) {
+    if (!m_state)
+        return;
+    const int count = int(m_state->habitsToShow().size());
+    const int to = ReorderDrop::target(from, slot);
+    // Dropped where it was: nothing moves and nothing is logged.
+    if (from == to)
+        return;
+    // A stale drag (the list changed under it) moves nothing.
+    if (from < 0 || from >= count || to < 0 || to >= count) {
+        LogUtil::d(QStringLiteral("Habit reorder refused: from %1 to slot %2 of %3")
+                       .arg(from)
+                       .arg(slot)
+                       .arg(count));
+        return;
+    }
+    if (tryChange("reorderHabit", [&] {
+            m_state->reorderHabit(from, to);
+            return true;
+        }))
+        logHabitEvent(QStringLiteral("reordered"));
+}
+
+void HabitsListController::moveHabit(qint64 habitId, int step) {
+    if (!m_state || step == 0)
+        return;
+    const QList<Habit>& habits = m_state->habitsToShow();
+    int from = -1;
+    for (int i = 0; i < habits.size(); ++i)
+        if (habits.at(i).id() == habitId) {
+            from = i;
+            break;
+        }
+    if (from < 0)
+        return;
+    const auto shown = [&](int i) { return !habits.at(i).archived() && !habits.at(i).isDeleted(); };
+    int neighbour = from + (step < 0 ? -1 : 1);
+    while (neighbour >= 0 && neighbour < habits.size() && !shown(neighbour))
+        neighbour += step < 0 ? -1 : 1;
+    if (neighbour < 0 || neighbour >= habits.size())
+        return;
+    // Up: into the neighbour's slot; down: into the slot after it.
+    reorder(from, step < 0 ? neighbour : neighbour + 1);
 }

@@ -83,6 +83,12 @@ public:
     // A step of `habit` was clicked and the card reported the clicked habit through
     // changeHabit: the state hears of the click only when that change went through.
     Q_INVOKABLE void reportStepClick(int step, const Habit& habit);
+    // A row of the sorting list (every stored habit, archived ones included) dragged from `from`
+    // and dropped into `slot`.
+    Q_INVOKABLE void reorder(int from, int slot);
+    // Moves an active habit past its next active neighbour up (`step` < 0) or down, as a drag
+    // there would; the archived habits between them keep their places.
+    Q_INVOKABLE void moveHabit(qint64 habitId, int step);
     // Runs the undo offered by the message `token` was handed out with. A message that has been
     // replaced since, or whose habit has changed again since, can no longer undo anything.
     Q_INVOKABLE void undo(int token);

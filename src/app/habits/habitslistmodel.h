@@ -1,28 +1,31 @@
 #pragma once
 
+#include "components/snapshotlistmodel.h"
 #include "domain/thestate.h"
 #include "entity/habit.h"
 
-#include <QAbstractListModel>
 #include <QList>
 #include <QPointer>
 #include <QtQmlIntegration/qqmlintegration.h>
 #include <optional>
 
-// The habits of one list (active or archived) as rows that follow TheState's snapshots. Each
-// change is applied as the smallest set of row removals, moves, insertions and data changes, so
-// the card of a habit survives every change and animates from the habit's previous version.
-class HabitsListModel : public QAbstractListModel {
+// The habits of one list (active, archived, or all of them in stored order) as rows that follow
+// TheState's snapshots, so the card of a habit survives every change and animates from the
+// habit's previous version.
+class HabitsListModel : public SnapshotListModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(TheState* state READ state WRITE setState NOTIFY stateChanged)
     Q_PROPERTY(Filter filter READ filter WRITE setFilter NOTIFY filterChanged)
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
-    // Whether some habit is shown to stay, as opposed to one that is only shrinking away.
+    // Whether some habit is shown to stay, as opposed to one that is only shrinking away; for the
+    // full list, whether some active habit is.
     Q_PROPERTY(bool hasHabits READ hasHabits NOTIFY hasHabitsChanged)
 
 public:
-    enum Filter { Active, Archived };
+    // All: every stored habit, archived and deleted ones included, so that a row's number is the
+    // habit's stored position (what the sorting screen hands back).
+    enum Filter { Active, Archived, All };
     Q_ENUM(Filter)
 
     enum Role {
@@ -72,12 +75,8 @@ private:
     };
 
     QList<Row> rowsOfState() const;
-    // Brings m_rows to `next` with fine-grained signals.
+    // Brings m_rows to the state's snapshot with fine-grained signals.
     void sync();
-    void applyRemovals(const QList<Row>& next);
-    void applyMoves(const QList<Row>& next);
-    void applyInsertions(const QList<Row>& next);
-    void applyDataChanges(const QList<Row>& next);
     void resetRows();
     void emitSummaryChanges(int countBefore, bool hasHabitsBefore);
 

@@ -31,6 +31,21 @@ bool NewHabitFlow::start(const QString& name) {
     });
 }
 
+bool NewHabitFlow::startFromPlan(const QString& name, std::function<void()> onSaved) {
+    if (!m_navigation)
+        return false;
+    const SaveHabitArgs args = SaveHabitArgs::forNew(name, std::nullopt, false);
+    QPointer<NewHabitFlow> self(this);
+    return m_navigation->pushSaveHabit(
+        args, [self, onSaved = std::move(onSaved)](const EditHabitResult& result) {
+            if (!self || !result.habit)
+                return;
+            self->applyResult(result);
+            if (onSaved)
+                onSaved();
+        });
+}
+
 void NewHabitFlow::applyResult(const EditHabitResult& result) {
     if (!m_state)
         return;

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
+#include <functional>
 #include <memory>
 
 class Navigation;
@@ -26,6 +27,9 @@ public:
 
     // Opens the editor for a new habit, named `name` when it is not empty.
     Q_INVOKABLE bool start(const QString& name = QString());
+    // Opens the editor for a habit named `name` without the offer to plan it for later (it is a
+    // plan already); `onSaved` runs once a saved habit has been added.
+    bool startFromPlan(const QString& name, std::function<void()> onSaved);
     // A saved habit is added, a planned one planned; no answer does nothing.
     void applyResult(const EditHabitResult& result);
 

@@ -61,6 +61,9 @@ public:
     const QList<FutureHabit>& futureHabits() const { return m_futureHabitsList.items(); }
     const QList<FutureHabit>& prevFutureHabits() const { return m_futureHabitsList.prevItems(); }
     std::optional<Habit> findHabit(qint64 id) const { return m_habitsList.findItem(id); }
+    std::optional<FutureHabit> findFutureHabit(qint64 id) const {
+        return m_futureHabitsList.findItem(id);
+    }
     std::optional<Habit> getPrevHabit(qint64 id) const { return m_habitsList.getPrevItem(id); }
     std::optional<FutureHabit> getPrevFutureHabit(qint64 id) const {
         return m_futureHabitsList.getPrevItem(id);

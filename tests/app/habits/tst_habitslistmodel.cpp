@@ -1,12 +1,13 @@
 // The habit list model: every change of the state reaches the rows as the smallest set of
 // removals, moves, insertions and data changes, never as a reset.
-#include "habitsfixture.h"
 #include "habits/habitslistmodel.h"
+#include "habitsfixture.h"
 #include "recordinglogger.h"
 
 #include <QAbstractItemModelTester>
 #include <QHash>
 #include <QMetaEnum>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace habitstest;
@@ -18,8 +19,8 @@ QList<Habit> habitsOf(const QString& words) {
     QList<Habit> habits;
     for (const QString& word : words.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const bool archived = word.endsWith(QLatin1Char('a'));
-        habits.append(habit(QStringView(word).left(word.size() - (archived ? 1 : 0)).toLongLong(),
-                            archived));
+        habits.append(
+            habit(QStringView(word).left(word.size() - (archived ? 1 : 0)).toLongLong(), archived));
     }
     return habits;
 }
@@ -41,28 +42,28 @@ struct SignalLog {
     QStringList lines;
 
     explicit SignalLog(HabitsListModel& model) {
-        QObject::connect(&model, &QAbstractItemModel::rowsInserted, [this](const QModelIndex&, int first, int last) {
-            lines.append(QStringLiteral("insert %1..%2").arg(first).arg(last));
-        });
-        QObject::connect(&model, &QAbstractItemModel::rowsRemoved, [this](const QModelIndex&, int first, int last) {
-            lines.append(QStringLiteral("remove %1..%2").arg(first).arg(last));
-        });
-        QObject::connect(&model, &QAbstractItemModel::rowsMoved,
-                         [this](const QModelIndex&, int first, int last, const QModelIndex&,
-                                int destination) {
-                             lines.append(QStringLiteral("move %1..%2 -> %3")
-                                              .arg(first)
-                                              .arg(last)
-                                              .arg(destination));
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted,
+                         [this](const QModelIndex&, int first, int last) {
+                             lines.append(QStringLiteral("insert %1..%2").arg(first).arg(last));
                          });
-        QObject::connect(&model, &QAbstractItemModel::dataChanged,
-                         [this](const QModelIndex& from, const QModelIndex& to,
-                                const QList<int>& roles) {
-                             lines.append(QStringLiteral("data %1..%2 %3")
-                                              .arg(from.row())
-                                              .arg(to.row())
-                                              .arg(roleNames(roles)));
+        QObject::connect(&model, &QAbstractItemModel::rowsRemoved,
+                         [this](const QModelIndex&, int first, int last) {
+                             lines.append(QStringLiteral("remove %1..%2").arg(first).arg(last));
                          });
+        QObject::connect(
+            &model, &QAbstractItemModel::rowsMoved,
+            [this](const QModelIndex&, int first, int last, const QModelIndex&, int destination) {
+                lines.append(
+                    QStringLiteral("move %1..%2 -> %3").arg(first).arg(last).arg(destination));
+            });
+        QObject::connect(
+            &model, &QAbstractItemModel::dataChanged,
+            [this](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
+                lines.append(QStringLiteral("data %1..%2 %3")
+                                 .arg(from.row())
+                                 .arg(to.row())
+                                 .arg(roleNames(roles)));
+            });
         QObject::connect(&model, &QAbstractItemModel::modelReset,
                          [this] { lines.append(QStringLiteral("reset")); });
         QObject::connect(&model, &QAbstractItemModel::layoutChanged,
@@ -107,7 +108,8 @@ struct Driver {
             // Another list altogether, as after a restored backup.
             QList<Habit> habits;
             for (const QString& word : words.mid(1))
-                habits.append(f.state->findHabit(word.toLongLong()).value_or(habit(word.toLongLong())));
+                habits.append(
+                    f.state->findHabit(word.toLongLong()).value_or(habit(word.toLongLong())));
             f.store(habits);
             f.state->onDumpRestored();
         } else {
@@ -148,14 +150,14 @@ private Q_SLOTS:
             << active << "1 2 3 4" << QStringList{} << "add 5" << QStringList{"insert 0..0"}
             << "5 1 2 3 4";
         QTest::newRow("a step click changes its row only")
-            << active << "1 2 3 4" << QStringList{} << "step 2"
-            << QStringList{"data 1..1 habit"} << "1 2 3 4";
+            << active << "1 2 3 4" << QStringList{} << "step 2" << QStringList{"data 1..1 habit"}
+            << "1 2 3 4";
         QTest::newRow("the next change hands the earlier one's habit on as the previous one")
             << active << "1 2 3 4" << QStringList{"step 2"} << "step 3"
             << QStringList{"data 1..1 prevHabit", "data 2..2 habit"} << "1 2 3 4";
         QTest::newRow("a deleted habit keeps its row while it shrinks away")
-            << active << "1 2 3 4" << QStringList{} << "remove 2"
-            << QStringList{"data 1..1 habit"} << "1 2 3 4";
+            << active << "1 2 3 4" << QStringList{} << "remove 2" << QStringList{"data 1..1 habit"}
+            << "1 2 3 4";
         QTest::newRow("clearing drops the deleted habit's row")
             << active << "1 2 3 4" << QStringList{"remove 2"} << "clear"
             << QStringList{"remove 1..1"} << "1 3 4";
@@ -169,17 +171,17 @@ private Q_SLOTS:
             << active << "1 2 3 4" << QStringList{"remove 1", "clear"} << "restore 1"
             << QStringList{"insert 0..0"} << "1 2 3 4";
         QTest::newRow("an archived habit keeps its row while it shrinks away")
-            << active << "1 2 3 4" << QStringList{} << "archive 2"
-            << QStringList{"data 1..1 habit"} << "1 2 3 4";
+            << active << "1 2 3 4" << QStringList{} << "archive 2" << QStringList{"data 1..1 habit"}
+            << "1 2 3 4";
         QTest::newRow("clearing drops an archived habit's row though the state announces nothing")
             << active << "1 2 3 4" << QStringList{"archive 2"} << "clear"
             << QStringList{"remove 1..1"} << "1 3 4";
         QTest::newRow("an unarchived habit grows in at its place")
-            << active << "1 2a 3" << QStringList{} << "unarchive 2"
-            << QStringList{"insert 1..1"} << "1 2 3";
+            << active << "1 2a 3" << QStringList{} << "unarchive 2" << QStringList{"insert 1..1"}
+            << "1 2 3";
         QTest::newRow("the archive takes in a habit archived now")
-            << archived << "1 2a 3" << QStringList{} << "archive 1"
-            << QStringList{"insert 0..0"} << "1 2";
+            << archived << "1 2a 3" << QStringList{} << "archive 1" << QStringList{"insert 0..0"}
+            << "1 2";
         QTest::newRow("the archive lets an unarchived habit shrink away")
             << archived << "1 2a 3a" << QStringList{} << "unarchive 2"
             << QStringList{"data 0..0 habit"} << "2 3";
@@ -196,8 +198,7 @@ private Q_SLOTS:
             << active << "1 2a 3 4" << QStringList{} << "reorder 0 3"
             << QStringList{"move 0..0 -> 3"} << "3 4 1";
         QTest::newRow("a move of a habit of the other list changes nothing here")
-            << active << "1 2a 3 4" << QStringList{} << "reorder 1 3" << QStringList{}
-            << "1 3 4";
+            << active << "1 2a 3 4" << QStringList{} << "reorder 1 3" << QStringList{} << "1 3 4";
         QTest::newRow("expanding a card changes its row only")
             << active << "1 2 3 4" << QStringList{} << "expand 3"
             << QStringList{"data 2..2 expanded"} << "1 2 3 4";
@@ -250,32 +251,59 @@ private Q_SLOTS:
     }
 
     void hasHabits_data() {
+        QTest::addColumn<int>("filter");
         QTest::addColumn<QString>("habits");
         QTest::addColumn<QStringList>("operations");
         QTest::addColumn<bool>("expected");
-        QTest::newRow("no habit") << "" << QStringList{} << false;
-        QTest::newRow("archived habits only") << "1a 2a" << QStringList{} << false;
-        QTest::newRow("an active habit") << "1a 2" << QStringList{} << true;
+        const int active = HabitsListModel::Active;
+        const int all = HabitsListModel::All;
+        QTest::newRow("no habit") << active << "" << QStringList{} << false;
+        QTest::newRow("archived habits only") << active << "1a 2a" << QStringList{} << false;
+        QTest::newRow("an active habit") << active << "1a 2" << QStringList{} << true;
         QTest::newRow("the only habit deleted, still shrinking")
-            << "1" << QStringList{"remove 1"} << false;
+            << active << "1" << QStringList{"remove 1"} << false;
         QTest::newRow("the only habit archived, still shrinking")
-            << "1" << QStringList{"archive 1"} << false;
-        QTest::newRow("the only habit deleted and back") << "1"
-                                                         << QStringList{"remove 1", "clear",
-                                                                        "restore 1"}
-                                                         << true;
+            << active << "1" << QStringList{"archive 1"} << false;
+        QTest::newRow("the only habit deleted and back")
+            << active << "1" << QStringList{"remove 1", "clear", "restore 1"} << true;
+        // The full list (sorting) has every habit as a row, but something to show only while
+        // some habit is active.
+        QTest::newRow("all: archived habits only") << all << "1a 2a" << QStringList{} << false;
+        QTest::newRow("all: an active habit among archived ones")
+            << all << "1a 2 3a" << QStringList{} << true;
+        QTest::newRow("all: the only active habit deleted")
+            << all << "1 2a" << QStringList{"remove 1"} << false;
     }
     void hasHabits() {
+        QFETCH(int, filter);
         QFETCH(QString, habits);
         QFETCH(QStringList, operations);
         QFETCH(bool, expected);
         StateFixture f(habitsOf(habits));
         HabitsListModel model;
+        model.setFilter(HabitsListModel::Filter(filter));
         model.setState(f.state.get());
         Driver driver{f, model, {}};
         for (const QString& step : operations)
             driver.run(step);
         QCOMPARE(model.hasHabits(), expected);
+    }
+
+    // A view bound to hasHabits (the archive's empty state) hears of each change of it, also
+    // when the filter is set after the state.
+    void filterChangeAnnouncesHasHabits() {
+        StateFixture f(habitsOf(QStringLiteral("1 2")));
+        HabitsListModel model;
+        model.setState(f.state.get());
+        QVERIFY(model.hasHabits());
+        QSignalSpy spy(&model, &HabitsListModel::hasHabitsChanged);
+        model.setFilter(HabitsListModel::Archived);
+        QCOMPARE(model.hasHabits(), false);
+        QCOMPARE(spy.count(), 1);
+        model.setFilter(HabitsListModel::All);
+        QCOMPARE(model.hasHabits(), true);
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(rowIds(model), QStringLiteral("1 2"));
     }
 
     void rowsCarryTheCardState() {
@@ -301,8 +329,9 @@ private Q_SLOTS:
         model.setState(f.state.get());
         const Habit renumbered = habit(1, false, {}, {HabitReminderDaily(8, Time(8, 0))});
         f.state->updateHabit(renumbered);
-        QCOMPARE(model.index(0).data(HabitsListModel::HabitRole).value<Habit>().reminders().at(0).id(),
-                 qint64(8));
+        QCOMPARE(
+            model.index(0).data(HabitsListModel::HabitRole).value<Habit>().reminders().at(0).id(),
+            qint64(8));
     }
 
     void aGoneStateEmptiesTheList() {

@@ -17,11 +17,11 @@ Item {
     readonly property int scrollDuration: 300
     readonly property real footerHeight: 90
     // A scroll to the top is waiting for its new card or under way.
-    readonly property bool scrolling: scrollDelay.running || scrollRun.running
+    readonly property bool scrolling: scroller.running
 
     // Brings the top of the list into view, once a card just added there has been built.
     function scrollToTop() {
-        scrollDelay.restart();
+        scroller.start();
     }
 
     // Opens the editor for a new habit, optionally named; what it answers is applied.
@@ -75,38 +75,10 @@ Item {
         duration: Theme.listAnimationDuration
     }
 
-    Timer {
-        id: scrollDelay
-        interval: Theme.scrollDelay
-        onTriggered: {
-            scrollRun.distance = list.contentY - list.originY;
-            if (scrollRun.distance > 0)
-                scrollRun.restart();
-            else
-                list.positionViewAtBeginning();
-        }
-    }
-
-    // Runs the distance to the top down to 0. The list's origin moves while the cards above come
-    // into view with their real heights, so each step measures from where the top is now, not from
-    // where it was estimated to be when the scroll began.
-    NumberAnimation {
-        id: scrollRun
-
-        property real distance: 0
-        property real share: 0
-
-        target: scrollRun
-        property: "share"
-        from: 1
-        to: 0
+    ScrollToTop {
+        id: scroller
+        list: list
         duration: root.scrollDuration
-        easing.type: Easing.OutCubic
-        onShareChanged: {
-            if (scrollRun.running)
-                list.contentY = list.originY + scrollRun.share * scrollRun.distance;
-        }
-        onFinished: list.positionViewAtBeginning()
     }
 
     CrossFade {

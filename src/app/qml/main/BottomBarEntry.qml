@@ -24,7 +24,10 @@ AbstractButton {
 
     // No ids inside: the style creates the content late, and an id would make it early.
     contentItem: Item {
-        implicitWidth: childrenRect.width
+        // The column's own width: its place (centred) depends on this item's width, and so
+        // childrenRect would feed back into itself.
+        implicitWidth: children.length > 0 ? children[0].implicitWidth : 0
+        implicitHeight: children.length > 0 ? children[0].implicitHeight : 0
 
         Column {
             anchors.centerIn: parent

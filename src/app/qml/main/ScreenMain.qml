@@ -110,10 +110,8 @@ AppScreen {
         ScreenActiveHabitsContent {
             objectName: "section_active_habits"
         }
-        SectionPlaceholder {
+        ScreenFutureHabitsContent {
             objectName: "section_plans"
-            icon: "list"
-            text: (L10n.ru ? "Планируемые привычки" : "Planned habits")
         }
         ScreenStatisticContent {
             objectName: "section_statistic"
