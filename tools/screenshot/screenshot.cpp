@@ -68,7 +68,7 @@ QString parse(const QCoreApplication& app, Options* options) {
     const QCommandLineOption density(QStringLiteral("density"),
                                      QStringLiteral("Habit card density, 0 to 1."),
                                      QStringLiteral("fraction"), QStringLiteral("1"));
-    const QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Show sample habits."));
+    const QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Show sample habits and plans."));
     const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size."),
                                   QStringLiteral("WxH"), QStringLiteral("480x800"));
     const QCommandLineOption wait(QStringLiteral("wait"),
@@ -173,6 +173,18 @@ int main(int argc, char* argv[]) {
         for (auto it = samples.crbegin(); it != samples.crend(); ++it)
             state.addHabit(*it);
         state.clearPrevHabits();
+        // And a few plans for the planned habits section, also last to first.
+        const bool ru = options.language == QLatin1String("ru");
+        const QStringList plans =
+            ru ? QStringList{QStringLiteral("Научиться плавать"),
+                             QStringLiteral("Читать одну книгу в месяц"),
+                             QStringLiteral("Вставать в 6 утра")}
+               : QStringList{QStringLiteral("Learn to swim"),
+                             QStringLiteral("Read one book a month"),
+                             QStringLiteral("Wake up at 6 a.m.")};
+        for (qsizetype i = plans.size() - 1; i >= 0; --i)
+            state.addFutureHabit(FutureHabit(i + 1, plans.at(i)));
+        state.clearPrevFutureHabits();
     }
     context.theme()->setLocale(options.language);
     context.theme()->reload();

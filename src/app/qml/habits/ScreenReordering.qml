@@ -135,45 +135,50 @@ AppScreen {
                 anchors.right: parent.right
                 active: entry.dragged
 
-                RowLayout {
+                // Padded 16 all round; the handle's own padding makes its square.
+                Item {
                     width: content.width
-                    implicitHeight: Math.max(name.implicitHeight, handle.implicitHeight) + 2 * 16
-                    spacing: 8
+                    implicitHeight: row.implicitHeight + 2 * 16
 
-                    Label {
-                        id: name
-                        objectName: "reorder_habit_name_" + entry.habitId
-                        Layout.fillWidth: true
-                        Layout.leftMargin: 16
-                        text: entry.habit.name
-                        color: entry.color
-                        wrapMode: Text.Wrap
-                        font.pixelSize: root.sizes.nameSize(entry.habit.name)
-                    }
+                    RowLayout {
+                        id: row
+                        anchors.fill: parent
+                        anchors.margins: 16
+                        spacing: 8
 
-                    // Picks the row up at once; it follows the pointer until released.
-                    MouseArea {
-                        id: handle
-                        objectName: "reorder_handle_" + entry.habitId
-                        Layout.rightMargin: 16
-                        implicitWidth: 24 + 2 * 12
-                        implicitHeight: 24 + 2 * 12
-                        cursorShape: reorder.active ? Qt.ClosedHandCursor : Qt.OpenHandCursor
-                        preventStealing: true
-                        onPressed: mouse => {
-                            reorder.begin(entry.index, entry, handle.mapToItem(list, mouse.x, mouse.y).y);
-                        }
-                        onPositionChanged: mouse => {
-                            if (reorder.active)
-                                reorder.moveTo(handle.mapToItem(list, mouse.x, mouse.y).y);
-                        }
-                        onReleased: reorder.end(false)
-                        onCanceled: reorder.end(true)
-
-                        MaterialIcon {
-                            anchors.centerIn: parent
-                            text: "drag_handle"
+                        Label {
+                            id: name
+                            objectName: "reorder_habit_name_" + entry.habitId
+                            Layout.fillWidth: true
+                            text: entry.habit.name
                             color: entry.color
+                            wrapMode: Text.Wrap
+                            font.pixelSize: root.sizes.nameSize(entry.habit.name)
+                        }
+
+                        // Picks the row up at once; it follows the pointer until released.
+                        MouseArea {
+                            id: handle
+                            objectName: "reorder_handle_" + entry.habitId
+                            implicitWidth: 24 + 2 * 12
+                            implicitHeight: 24 + 2 * 12
+                            cursorShape: reorder.active ? Qt.ClosedHandCursor : Qt.OpenHandCursor
+                            preventStealing: true
+                            onPressed: mouse => {
+                                reorder.begin(entry.index, entry, handle.mapToItem(list, mouse.x, mouse.y).y);
+                            }
+                            onPositionChanged: mouse => {
+                                if (reorder.active)
+                                    reorder.moveTo(handle.mapToItem(list, mouse.x, mouse.y).y);
+                            }
+                            onReleased: reorder.end(false)
+                            onCanceled: reorder.end(true)
+
+                            MaterialIcon {
+                                anchors.centerIn: parent
+                                text: "drag_handle"
+                                color: entry.color
+                            }
                         }
                     }
                 }

@@ -38,6 +38,8 @@ Item {
             animation: root.highlightAnimation
 
             Item {
+                width: transition.width
+                height: implicitHeight
                 implicitHeight: row.implicitHeight + 2 * 12
 
                 RowLayout {
