@@ -3,6 +3,7 @@
 // writes its last change when main() returns, also after SIGTERM, SIGINT or SIGHUP.
 #include "appcontext.h"
 #include "desktopurlhandler.h"
+#include "dump/filedialogs.h"
 #include "save_habit/datepicker.h"
 #include "shell/quitsignals.h"
 #include "startup/di.h"
@@ -111,6 +112,7 @@ int main(int argc, char* argv[]) {
         engine.addImportPath(QStringLiteral("qrc:/"));
         context.attachTo(&engine);
         installDatePicker(&engine);
+        installFileDialogs(&engine);
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/TopWork/qml/Main.qml")));
         const std::unique_ptr<QObject> window(component.create());
         if (!window) {

@@ -6,7 +6,8 @@ add_executable(tst_qml
     ${CMAKE_CURRENT_LIST_DIR}/tst_qml.cpp
     ${CMAKE_CURRENT_LIST_DIR}/testclock.h
     ${CMAKE_CURRENT_LIST_DIR}/testlog.h
-    ${CMAKE_CURRENT_LIST_DIR}/testdata.h)
+    ${CMAKE_CURRENT_LIST_DIR}/testdata.h
+    ${CMAKE_CURRENT_LIST_DIR}/testfiles.h)
 target_include_directories(tst_qml PRIVATE ${PROJECT_SOURCE_DIR}/tests/common)
 target_link_libraries(tst_qml PRIVATE topwork_core topwork_app topwork_appplugin Qt6::Test
     Qt6::QuickTest Qt6::Quick Qt6::QuickControls2)
@@ -19,6 +20,7 @@ set(_qml_test_files
     tst_askingdialog
     tst_cardgradient
     tst_dailybuilder
+    tst_dump
     tst_futurehabits
     tst_habitcard
     tst_savehabit

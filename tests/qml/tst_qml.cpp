@@ -2,6 +2,7 @@
 // in-memory store, the Material style and the bundled fonts, as the application would start.
 #include "appcontext.h"
 #include "entity/habit.h"
+#include "platform_stub/dumpchannelfiles.h"
 #include "platform_stub/platformstub.h"
 #include "recordinglogger.h"
 #include "startup/di.h"
@@ -9,6 +10,7 @@
 #include "stories/storiesrepo.h"
 #include "testclock.h"
 #include "testdata.h"
+#include "testfiles.h"
 #include "testlog.h"
 
 #include <QFontDatabase>
@@ -16,6 +18,7 @@
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
@@ -56,16 +59,20 @@ public:
     int installs = 0;
 };
 
-// The stub platform with services that record what the interface asked of them.
+// The stub platform with services that record what the interface asked of them, and backups
+// as files in `backupFolder` picked through the test's file dialog.
 class RecordingPlatform final : public PlatformStub {
 public:
-    RecordingPlatform(Env env, std::shared_ptr<RecordingAnalytics> analytics)
-        : PlatformStub(env, std::move(analytics)) {}
+    RecordingPlatform(Env env, std::shared_ptr<RecordingAnalytics> analytics, QString backupFolder)
+        : PlatformStub(env, std::move(analytics))
+        , dumpFiles(std::make_shared<DumpChannelFiles>([backupFolder] { return backupFolder; })) {}
     std::shared_ptr<UrlLauncher> urlLauncher() override { return launcher; }
     std::shared_ptr<InAppUpdate> inAppUpdate() override { return update; }
+    std::shared_ptr<DumpChannel> dumpChannel() override { return dumpFiles; }
 
     const std::shared_ptr<RecordingUrlLauncher> launcher = std::make_shared<RecordingUrlLauncher>();
     const std::shared_ptr<ScriptedInAppUpdate> update = std::make_shared<ScriptedInAppUpdate>();
+    const std::shared_ptr<DumpChannelFiles> dumpFiles;
 };
 
 // What the interface told the platform: analytics events, screen views, opened links.
@@ -132,7 +139,7 @@ public Q_SLOTS:
         QGuiApplication::setFont(QFont(QStringLiteral("Roboto")));
         m_analytics = std::make_shared<RecordingAnalytics>();
         auto di = DiFactory::createDi([this](const Env& env) {
-            m_platform = std::make_shared<RecordingPlatform>(env, m_analytics);
+            m_platform = std::make_shared<RecordingPlatform>(env, m_analytics, m_files.path());
             return m_platform;
         });
         m_context = std::make_unique<AppContext>(
@@ -160,12 +167,19 @@ public Q_SLOTS:
             [analytics, platform](QQmlEngine*, QJSEngine*) -> QObject* {
                 return new TestPlatformBridge(analytics, platform);
             });
+        const QString folder = m_files.path();
+        const std::shared_ptr<Di> di = m_context->di();
+        qmlRegisterSingletonType<TestFiles>("TopWork.Testing", 1, 0, "TestFiles",
+                                            [folder, di](QQmlEngine*, QJSEngine*) -> QObject* {
+                                                return new TestFiles(folder, di);
+                                            });
         qmlRegisterSingletonType<TestData>(
             "TopWork.Testing", 1, 0, "TestData",
             [](QQmlEngine*, QJSEngine*) -> QObject* { return new TestData; });
     }
 
 private:
+    QTemporaryDir m_files;
     std::unique_ptr<AppContext> m_context;
     std::shared_ptr<RecordingLogger> m_logger;
     std::shared_ptr<RecordingAnalytics> m_analytics;

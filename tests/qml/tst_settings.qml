@@ -85,11 +85,12 @@ Item {
             compare(AppTheme.primary, AppTheme.schemePrimary(5));
         }
 
-        function test_flaggedSectionsStayHiddenWhileOff() {
+        function test_flaggedSectionsFollowTheirFlags() {
             verify(!App.state.isFeatureNamedOn("LOCALE_SETTING"));
-            verify(!App.state.isFeatureNamedOn("DUMP"));
             verify(!item("language").visible);
-            verify(!item("dump_section").visible);
+            // The desktop backs up to files, so the backup section is on by default.
+            verify(App.state.isFeatureNamedOn("DUMP"));
+            verify(item("dump_section").visible);
         }
 
         function test_animationSwitchesWriteAtOnce_data() {

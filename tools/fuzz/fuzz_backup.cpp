@@ -15,8 +15,8 @@ class TextChannel final : public DumpChannel {
 public:
     explicit TextChannel(QString text)
         : m_text(std::move(text)) {}
-    void save(const QString&, const QString&) override {}
-    std::optional<QString> open() override { return m_text; }
+    void save(const QString&, const QString&, Saved) override {}
+    void open(OpenDone done) override { done({m_text, {}}); }
 
 private:
     QString m_text;

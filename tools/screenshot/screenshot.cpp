@@ -3,12 +3,19 @@
 //
 //   topwork_screenshot --out main.png [--route /] [--theme light|dark] [--scheme 0..13]
 //                      [--lang en|ru] [--density 0..1] [--demo] [--size 480x800] [--wait 1500]
-//                      [--quality 0..100] [--top rows]
+//                      [--quality 0..100] [--top rows] [--click name ...]
 //
-// It runs on the in-memory store, so the user's own data is neither read nor changed.
+// It runs on the in-memory store, so the user's own data is neither read nor changed. Each
+// --click presses the view of that name (after the one before has had time to settle), so that
+// dialogs and messages can be pictured too; a backup restored that way comes from a file made of
+// the shown data, and a backup saved goes to a temporary folder.
 #include "appcontext.h"
 #include "domain/demohabits.h"
+#include "domain/wholefile.h"
+#include "dump/filedialogs.h"
 #include "entity/colorschemes.h"
+#include "platform_stub/dumpchannelfiles.h"
+#include "platform_stub/platformstub.h"
 #include "shell/apptheme.h"
 #include "shell/navigation.h"
 #include "startup/di.h"
@@ -17,13 +24,16 @@
 #include "stories/storiesrepo.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
@@ -43,6 +53,7 @@ struct Options {
     int waitMs = 1500;
     int quality = -1;
     int topRows = 0; // 0: the whole picture
+    QStringList clicks;
 
     QString out;
 };
@@ -84,7 +95,11 @@ QString parse(const QCoreApplication& app, Options* options) {
     const QCommandLineOption top(QStringLiteral("top"),
                                  QStringLiteral("Keep only the top rows of pixels of the picture."),
                                  QStringLiteral("rows"));
-    parser.addOptions({route, theme, scheme, lang, density, demo, size, wait, out, quality, top});
+    const QCommandLineOption click(QStringLiteral("click"),
+                                   QStringLiteral("Press the view of this name; repeatable."),
+                                   QStringLiteral("name"));
+    parser.addOptions(
+        {route, theme, scheme, lang, density, demo, size, wait, out, quality, top, click});
     parser.process(app);
 
     options->route = parser.value(route);
@@ -122,6 +137,7 @@ QString parse(const QCoreApplication& app, Options* options) {
         if (!ok || options->topRows <= 0)
             return QStringLiteral("--top is a number of rows");
     }
+    options->clicks = parser.values(click);
     options->out = parser.value(out);
     if (options->out.isEmpty())
         return QStringLiteral("--out is required");
@@ -134,6 +150,34 @@ void loadFonts() {
           ":/assets/fonts/Roboto-Bold.ttf", ":/assets/fonts/MaterialIcons-Regular.ttf"})
         QFontDatabase::addApplicationFont(QString::fromLatin1(font));
     QGuiApplication::setFont(QFont(QStringLiteral("Roboto")));
+}
+
+// The in-memory platform with backups as files in `folder`, and the version of the Linux build,
+// which the instruction screen shows.
+class ScreenshotPlatform final : public PlatformStub {
+public:
+    ScreenshotPlatform(Env env, QString folder)
+        : PlatformStub(env, std::make_shared<StorageProviderMap>(),
+                       std::make_shared<PackageInfoProviderFixed>(PlatformLinux::version), nullptr,
+                       std::make_shared<DumpChannelFiles>([folder] { return folder; })) {}
+};
+
+// The first view named `name` in the window, popups included; none when there is none.
+// Screens on a stack and popups are children in the visual tree only, so both trees are searched.
+QObject* findView(QObject* root, const QString& name) {
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    QObjectList next = root->children();
+    if (auto* item = qobject_cast<QQuickItem*>(root))
+        for (QQuickItem* child : item->childItems())
+            if (!next.contains(child))
+                next.append(child);
+    for (QObject* child : next)
+        if (QObject* found = findView(child, name))
+            return found;
+    return nullptr;
 }
 
 bool openRoute(Navigation& navigation, const QString& route) {
@@ -161,7 +205,12 @@ int main(int argc, char* argv[]) {
     QQuickStyle::setStyle(QStringLiteral("Material"));
     loadFonts();
 
-    std::shared_ptr<Di> di = DiFactory::theDefault();
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return fail(QStringLiteral("no temporary folder"));
+    std::shared_ptr<Di> di = DiFactory::createDi([&folder](const Env& env) {
+        return std::make_shared<ScreenshotPlatform>(env, folder.path());
+    });
     AppContext context(AppContext::Shared::from(di, DiFactory::storiesRepo()));
     TheState& state = *di->theState;
     state.saveIsDark(options.dark);
@@ -205,8 +254,33 @@ int main(int argc, char* argv[]) {
     if (!openRoute(*context.navigation(), options.route))
         return fail(QStringLiteral("no screen for the route %1").arg(options.route));
 
+    // A restore picks a backup of what is shown; a save shows the dialog in the empty folder.
+    const QString backup = QDir(folder.path()).filePath(QStringLiteral("backup.txt"));
+    QString error;
+    if (!WholeFile::writeAtomically(backup, di->dumpManager()->buildDump().toUtf8(), &error))
+        return fail(error);
+    installFileDialogs(&engine);
+    const TestHooks::PickFile dialog = TestHooks::pickFile;
+    TestHooks::pickFile = [dialog, backup](const TestHooks::FileRequest& request,
+                                           TestHooks::FileResult done) {
+        if (request.saving)
+            dialog(request, std::move(done));
+        else
+            done(backup);
+    };
+
     int exitCode = 0;
-    QTimer::singleShot(options.waitMs, &app, [&] {
+    const int clickGapMs = 700;
+    for (qsizetype i = 0; i < options.clicks.size(); ++i) {
+        QTimer::singleShot(int(i + 1) * clickGapMs, &app, [&, name = options.clicks.at(i)] {
+            QObject* view = findView(window->contentItem(), name);
+            if (!view || !QMetaObject::invokeMethod(view, "clicked")) {
+                exitCode = fail(QStringLiteral("nothing named %1 to press").arg(name));
+                QGuiApplication::quit();
+            }
+        });
+    }
+    QTimer::singleShot(int(options.clicks.size()) * clickGapMs + options.waitMs, &app, [&] {
         QImage picture = window->grabWindow();
         if (options.topRows > 0 && options.topRows < picture.height())
             picture = picture.copy(0, 0, picture.width(), options.topRows);

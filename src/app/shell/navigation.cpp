@@ -30,7 +30,7 @@ const std::array routes{
     Route{"/reordering", "habits/ScreenReordering.qml", "Sorting", "Сортировка"},
     Route{"/feedback", "about/ScreenFeedback.qml", "Leave feedback", "Оставить отзыв"},
     Route{"/statistic", "statistic/ScreenStatistic.qml", "Statistic", "Статистика"},
-    Route{"/dump_instruction", "settings/ScreenDumpInstruction.qml", "Backup", "Резервная копия"},
+    Route{"/dump_instruction", "dump/ScreenDumpInstruction.qml", "Backup", "Резервная копия"},
     Route{"/debug", "settings/ScreenDebug.qml", "Debug", "Отладка"},
     Route{"/stories_list", "stories/ScreenStoriesList.qml", "Stories", "Истории"},
     Route{"/create_story", "stories/ScreenCreateStory.qml", "Tell about your habit",

@@ -65,34 +65,9 @@ bool sameVersionCode(const json& code, qint64 versionCode) {
     return code.get<std::int64_t>() == versionCode;
 }
 
-// Reads the channel's backup up to the point where only the user's answer is missing. Fills
-// `values` (one per stored key, in the order of StorageKeys::all) and returns none when the
-// backup can be restored; otherwise the result. Throws on a text that cannot be read.
-std::optional<RestoreDumpResult> readDump(DumpChannel& channel, qint64 versionCode,
-                                          Values& values) {
-    const std::optional<QString> text = channel.open();
-    if (!text)
-        return RestoreDumpResult::CANCELLED;
-
-    const json dump = JsonRead::parse(Crypto::decryptPrintable(*text).toUtf8());
-    if (!dump.is_object())
-        throw DumpError("The backup is not a JSON object");
-
-    // A missing code is another build's as well; JSON null stands for "absent" throughout.
-    const auto code = dump.find(DumpManager::versionCodeMember.toStdString());
-    const bool hasCode = code != dump.end() && !code->is_null();
-    if (hasCode && !code->is_number_integer())
-        throw DumpError(std::string("The backup's version code is not an integer but ") +
-                        code->type_name());
-    if (!hasCode || !sameVersionCode(*code, versionCode)) {
-        LogUtil::d(QStringLiteral("DumpManager.restoreDump: the backup's version code %1 is not %2")
-                       .arg(!hasCode                     ? QStringLiteral("none")
-                            : code->is_number_unsigned() ? QString::number(code->get<quint64>())
-                                                         : QString::number(code->get<qint64>()),
-                            QString::number(versionCode)));
-        return RestoreDumpResult::VERSIONS_CONFLICT;
-    }
-
+// Reads the values of every stored key from a backup's JSON object into `values`, in the order
+// of StorageKeys::all. Throws when a value cannot be restored.
+void readValues(const json& dump, Values& values) {
     // Every value is read before any is written: a backup that fails halfway must not leave a
     // store that is half old, half new.
     values.clear();
@@ -115,6 +90,52 @@ std::optional<RestoreDumpResult> readDump(DumpChannel& channel, qint64 versionCo
                             " where a " + storageKindName(*StorageKeys::kindOf(key)) + " belongs");
         values.append(value);
     }
+}
+
+// A daily copy of the store is the store's own JSON object; a backup text is made of the
+// scrambler's letters and digits only, so the first visible character tells them apart.
+bool isStoreCopy(const QString& text) {
+    for (const QChar c : text) {
+        if (c.isSpace())
+            continue;
+        return c == QLatin1Char('{');
+    }
+    return false;
+}
+
+// Reads a picked backup up to the point where only the user's answer is missing. Fills `values`
+// and returns none when the backup can be restored; otherwise the result. Throws on a text that
+// cannot be read.
+std::optional<RestoreDumpResult> readDump(const QString& text, qint64 versionCode, Values& values) {
+    if (isStoreCopy(text)) {
+        // A copy of this program's store, made by whichever build: it carries no version code,
+        // and its stored lists carry their own format version, which loading migrates.
+        const json store = JsonRead::parse(text);
+        if (!store.is_object())
+            throw DumpError("The store copy is not a JSON object");
+        readValues(store, values);
+        return std::nullopt;
+    }
+
+    const json dump = JsonRead::parse(Crypto::decryptPrintable(text).toUtf8());
+    if (!dump.is_object())
+        throw DumpError("The backup is not a JSON object");
+
+    // A missing code is another build's as well; JSON null stands for "absent" throughout.
+    const auto code = dump.find(DumpManager::versionCodeMember.toStdString());
+    const bool hasCode = code != dump.end() && !code->is_null();
+    if (hasCode && !code->is_number_integer())
+        throw DumpError(std::string("The backup's version code is not an integer but ") +
+                        code->type_name());
+    if (!hasCode || !sameVersionCode(*code, versionCode)) {
+        LogUtil::d(QStringLiteral("DumpManager.restoreDump: the backup's version code %1 is not %2")
+                       .arg(!hasCode                     ? QStringLiteral("none")
+                            : code->is_number_unsigned() ? QString::number(code->get<quint64>())
+                                                         : QString::number(code->get<qint64>()),
+                            QString::number(versionCode)));
+        return RestoreDumpResult::VERSIONS_CONFLICT;
+    }
+    readValues(dump, values);
     return std::nullopt;
 }
 
@@ -153,62 +174,99 @@ QString DumpManager::buildDump() const {
     return Crypto::encryptPrintable(QString::fromStdString(dump.dump()));
 }
 
-void DumpManager::sendDump(const QString& title) const {
-    try {
-        m_dumpChannel->save(buildDump(), title);
-    } catch (const std::exception& e) {
-        logFailure("sendDump", e.what());
-    } catch (...) {
-        logFailure("sendDump", "unknown error");
-    }
-}
-
-void DumpManager::restoreDump(Confirm confirm, Done done) const {
-    Values values;
-    std::optional<RestoreDumpResult> early;
-    try {
-        early = readDump(*m_dumpChannel, m_packageInfo.versionCode, values);
-    } catch (const std::exception& e) {
-        logFailure("restoreDump", e.what());
-        early = RestoreDumpResult::ERROR;
-    } catch (...) {
-        logFailure("restoreDump", "unknown error");
-        early = RestoreDumpResult::ERROR;
-    }
-    if (early) {
-        done(*early);
-        return;
-    }
-
-    // The answer may come after this manager is gone, so it holds its own references.
+void DumpManager::sendDump(const QString& title, DumpChannel::Saved done) const {
+    // Answers once, also when the channel fails before or after it answered.
     auto answered = std::make_shared<bool>(false);
-    Answer answer = [answered, storage = m_storage, facade = m_notificationsFacade,
-                     values = std::move(values), done](bool goOn) {
+    auto finish = [answered, done](DumpChannel::SaveResult result) {
         if (*answered)
             return;
         *answered = true;
-        done(goOn ? writeDump(*storage, *facade, values) : RestoreDumpResult::CANCELLED);
+        if (done)
+            done(result);
     };
     try {
-        confirm(std::move(answer));
+        m_dumpChannel->save(buildDump(), title, finish);
     } catch (const std::exception& e) {
-        logFailure("restoreDump", e.what());
-        if (!*answered) {
-            *answered = true;
-            done(RestoreDumpResult::ERROR);
-        }
+        logFailure("sendDump", e.what());
+        finish(DumpChannel::SaveResult::FAILED);
     } catch (...) {
-        logFailure("restoreDump", "unknown error");
-        if (!*answered) {
-            *answered = true;
-            done(RestoreDumpResult::ERROR);
-        }
+        logFailure("sendDump", "unknown error");
+        finish(DumpChannel::SaveResult::FAILED);
     }
 }
 
+namespace {
+
+// Runs `step`; any exception it throws is logged and ends the restore as ERROR. Steps run in
+// callbacks of dialogs, where nothing may escape to the event loop.
+template <typename Step>
+void guarded(const std::function<void(RestoreDumpResult)>& finish, Step&& step) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        logFailure("restoreDump", e.what());
+        finish(RestoreDumpResult::ERROR);
+    } catch (...) {
+        logFailure("restoreDump", "unknown error");
+        finish(RestoreDumpResult::ERROR);
+    }
+}
+
+} // namespace
+
+void DumpManager::restoreDump(Confirm confirm, Done done) const {
+    // Only the first result counts: a channel or a dialog that answers twice changes nothing more.
+    auto finished = std::make_shared<bool>(false);
+    const std::function<void(RestoreDumpResult)> finish = [finished, done](RestoreDumpResult r) {
+        if (*finished)
+            return;
+        *finished = true;
+        if (done)
+            done(r);
+    };
+
+    // The channel and the question may answer after this manager is gone, so every step holds
+    // its own references.
+    auto afterOpen = [finished, finish, confirm = std::move(confirm), storage = m_storage,
+                      facade = m_notificationsFacade,
+                      versionCode = m_packageInfo.versionCode](DumpChannel::Opened opened) {
+        guarded(finish, [&] {
+            if (*finished)
+                return;
+            if (!opened.error.isEmpty())
+                throw DumpError(opened.error.toStdString());
+            if (!opened.text) {
+                finish(RestoreDumpResult::CANCELLED);
+                return;
+            }
+            Values values;
+            if (const std::optional<RestoreDumpResult> early =
+                    readDump(*opened.text, versionCode, values)) {
+                finish(*early);
+                return;
+            }
+            auto asked = std::make_shared<bool>(false);
+            Answer answer = [asked, finish, storage, facade,
+                             values = std::move(values)](bool goOn) {
+                if (*asked)
+                    return;
+                *asked = true;
+                finish(goOn ? writeDump(*storage, *facade, values) : RestoreDumpResult::CANCELLED);
+            };
+            confirm(std::move(answer));
+        });
+    };
+    guarded(finish, [&] { m_dumpChannel->open(std::move(afterOpen)); });
+}
+
 RestoreDumpResult DumpManager::restoreDump(const std::function<bool()>& confirm) const {
-    RestoreDumpResult result = RestoreDumpResult::ERROR;
-    restoreDump([&confirm](const Answer& answer) { answer(confirm()); },
-                [&result](RestoreDumpResult r) { result = r; });
-    return result;
+    // Shared, since a channel that answers later outlives this call.
+    auto result = std::make_shared<std::optional<RestoreDumpResult>>();
+    restoreDump([confirm](const Answer& answer) { answer(confirm()); },
+                [result](RestoreDumpResult r) { *result = r; });
+    if (!*result) {
+        LogUtil::d(QStringLiteral("DumpManager.restoreDump: the channel did not answer at once"));
+        return RestoreDumpResult::ERROR;
+    }
+    return **result;
 }

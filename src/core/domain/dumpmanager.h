@@ -37,9 +37,9 @@ public:
 
     // The backup text of the store as it is now.
     QString buildDump() const;
-    // Hands the backup text to the channel. Nobody waits for the save, so a failing channel is
-    // only logged.
-    void sendDump(const QString& title) const;
+    // Hands the backup text to the channel; `done` (may be empty) hears once how the save ended.
+    // A channel that throws is logged and reported as FAILED.
+    void sendDump(const QString& title, DumpChannel::Saved done = {}) const;
 
     // Completes the question asked by `Confirm`: true to go on with the restore.
     using Answer = std::function<void(bool)>;
@@ -49,11 +49,14 @@ public:
     using Done = std::function<void(RestoreDumpResult)>;
 
     // Picks a backup from the channel and, once the user confirms, writes all its keys to the
-    // store. Every value is checked before the user is asked, so any result but SUCCESS leaves
-    // the store untouched. Never throws: failures are logged and end as ERROR. The answer may
-    // come after this object is gone.
+    // store. The channel may also hand over a daily copy of the store (its plain JSON object),
+    // which is checked, confirmed and written the same way but carries no version to compare.
+    // Every value is checked before the user is asked, so any result but SUCCESS leaves the
+    // store untouched. Never throws: failures are logged and end as ERROR. `done` hears the
+    // result once; the channel and the answer may come after this object is gone.
     void restoreDump(Confirm confirm, Done done) const;
-    // The same with a question answered at once.
+    // The same with a question answered at once; only for a channel that answers at once (a
+    // later answer counts as ERROR).
     RestoreDumpResult restoreDump(const std::function<bool()>& confirm) const;
 
 private:

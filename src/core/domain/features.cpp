@@ -1,7 +1,8 @@
 #include "features.h"
 
 const Feature Feature::CHANGE_TODAY{QStringLiteral("CHANGE_TODAY"), false, false};
-const Feature Feature::DUMP{QStringLiteral("DUMP"), false, false};
+// The desktop saves and restores backups as files, so the backup entries are shown everywhere.
+const Feature Feature::DUMP{QStringLiteral("DUMP"), true, true};
 const Feature Feature::LOCALE_SETTING{QStringLiteral("LOCALE_SETTING"), false, true};
 const Feature Feature::ANIMATE_EXPAND{QStringLiteral("ANIMATE_EXPAND"), true, true};
 const Feature Feature::STORIES{QStringLiteral("STORIES"), false, false};

@@ -4,6 +4,8 @@ target_sources(topwork_core PRIVATE
     ${_dir}/jsonread.h ${_dir}/jsonread.cpp
     ${_dir}/storagejson.h ${_dir}/storagejson.cpp
     ${_dir}/sidefile.h ${_dir}/sidefile.cpp
+    ${_dir}/wholefile.h ${_dir}/wholefile.cpp
+    ${_dir}/dailycopies.h ${_dir}/dailycopies.cpp
     ${_dir}/storedvalue.h
     ${_dir}/storageprefs.h ${_dir}/storageprefs.cpp
     ${_dir}/features.h ${_dir}/features.cpp

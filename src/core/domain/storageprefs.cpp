@@ -1,8 +1,11 @@
 #include "storageprefs.h"
 
+#include "domain/dailycopies.h"
 #include "domain/sidefile.h"
 #include "domain/storagejson.h"
+#include "domain/wholefile.h"
 #include "startup/logutil.h"
+#include "startup/testhooks.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,13 +18,9 @@
 #include <thread>
 
 #ifdef Q_OS_WIN
-#include <io.h>
 #include <knownfolders.h>
 #include <shlobj.h>
 #include <windows.h>
-#else
-#include <cstdio>
-#include <unistd.h>
 #endif
 
 using json = nlohmann::ordered_json;
@@ -46,80 +45,13 @@ ReadResult readFile(const QString& path, QByteArray* bytes, QString* error) {
     return ReadResult::Ok;
 }
 
-QString tempPathOf(const QString& path) {
-    return path + QStringLiteral(".tmp");
-}
-
-// The file a path stands for once symbolic links are followed. A store kept in a synced folder
-// through a link must stay a link: the new text replaces the link's target, not the link.
-QString resolvedPath(const QString& path) {
-    QString resolved = path;
-    // Bounded, so that a loop of links cannot hang the writer.
-    for (int hops = 0; hops < 40; ++hops) {
-        const QFileInfo info(resolved);
-        if (!info.isSymLink())
-            break;
-        const QString target = info.symLinkTarget();
-        if (target.isEmpty())
-            break;
-        resolved = target;
-    }
-    return resolved;
-}
-
-bool syncToDisk(QFile& file) {
-#ifdef Q_OS_WIN
-    return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()))) != 0;
-#else
-    return ::fsync(file.handle()) == 0;
-#endif
-}
-
-bool replaceFile(const QString& from, const QString& to) {
-#ifdef Q_OS_WIN
-    return MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(from).utf16()),
-                       reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(to).utf16()),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-#else
-    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-#endif
-}
-
-bool writeWhole(const QString& linkOrPath, const QByteArray& bytes, QString* error) {
-    // The new text goes to a temporary file beside the target, reaches the disk, and only then
-    // replaces the old file in one step: an interrupted rewrite never leaves a partial file, and
-    // the fixed temporary name means at most one leftover, overwritten by the next rewrite.
-    const QString path = resolvedPath(linkOrPath);
-    const QString temp = tempPathOf(path);
-    QFile file(temp);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        *error = file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.flush() || !syncToDisk(file)) {
-        *error = file.errorString();
-        file.close();
-        file.remove();
-        return false;
-    }
-    // The replacement keeps the permissions the user gave the file.
-    if (QFileInfo::exists(path))
-        file.setPermissions(QFile::permissions(path));
-    file.close();
-    if (!replaceFile(temp, path)) {
-        *error = QStringLiteral("cannot replace %1").arg(path);
-        QFile::remove(temp);
-        return false;
-    }
-    return true;
-}
-
 bool writeBoth(const QString& mainPath, const QString& backupPath, const QByteArray& bytes,
                QString* error) {
     const QString dir = QFileInfo(mainPath).absolutePath();
     if (!QFileInfo::exists(dir))
         QDir().mkpath(dir);
-    return writeWhole(mainPath, bytes, error) && writeWhole(backupPath, bytes, error);
+    return WholeFile::writeAtomically(mainPath, bytes, error) &&
+           WholeFile::writeAtomically(backupPath, bytes, error);
 }
 
 } // namespace
@@ -143,10 +75,14 @@ public:
         m_thread.join();
     }
 
-    void submit(QByteArray bytes) {
+    // `dailyCopy`: also copy the text there once it is in the store files.
+    void submit(QByteArray bytes, std::optional<QString> dailyCopy) {
         {
             std::lock_guard lock(m_mutex);
             m_next = std::move(bytes);
+            // A day's copy still waiting is taken over by the newer text.
+            if (dailyCopy)
+                m_dailyCopy = std::move(dailyCopy);
         }
         m_changed.notify_all();
     }
@@ -170,6 +106,8 @@ private:
                 return; // stopping with nothing left to write
             const QByteArray bytes = std::move(*m_next);
             m_next.reset();
+            const std::optional<QString> dailyCopy = std::move(m_dailyCopy);
+            m_dailyCopy.reset();
             m_busy = true;
             lock.unlock();
             QString error;
@@ -178,6 +116,10 @@ private:
                 // Callers are not told; the next rewrite writes the whole map again.
                 qWarning().noquote() << "Unable to save the store:" << error;
             }
+            // The store is safe whatever happens to its copy.
+            QString copyError;
+            if (dailyCopy && !DailyCopies::write(*dailyCopy, bytes, &copyError))
+                qWarning().noquote() << "Unable to write the daily copy of the store:" << copyError;
             lock.lock();
             m_busy = false;
             if (written)
@@ -191,6 +133,7 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::optional<QByteArray> m_next;
+    std::optional<QString> m_dailyCopy;
     bool m_busy = false;
     bool m_stop = false;
     int m_completed = 0;
@@ -199,7 +142,8 @@ private:
 
 PersistentStore::PersistentStore(QString mainPath, QString backupPath)
     : m_mainPath(std::move(mainPath))
-    , m_backupPath(std::move(backupPath)) {
+    , m_backupPath(std::move(backupPath))
+    , m_dailyCopies(QFileInfo(m_mainPath).absolutePath()) {
     if (auto* app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, &PersistentStore::flush);
 }
@@ -238,8 +182,8 @@ std::shared_ptr<PersistentStore> PersistentStore::open(const QString& directory,
                             QDir::toNativeSeparators(base + QStringLiteral(".bak"))));
 
     // Leftovers of a rewrite that was cut short.
-    QFile::remove(tempPathOf(resolvedPath(store->m_mainPath)));
-    QFile::remove(tempPathOf(resolvedPath(store->m_backupPath)));
+    QFile::remove(WholeFile::tempPathOf(WholeFile::resolvedPath(store->m_mainPath)));
+    QFile::remove(WholeFile::tempPathOf(WholeFile::resolvedPath(store->m_backupPath)));
 
     QByteArray mainBytes;
     QString error;
@@ -363,7 +307,7 @@ void PersistentStore::rewriteNow() {
     m_pending = false;
     if (!m_writer)
         m_writer = std::make_unique<StoreFileWriter>(m_mainPath, m_backupPath);
-    m_writer->submit(serialized());
+    m_writer->submit(serialized(), m_dailyCopies.dueCopyPath(TestHooks::dateTimeNow().date()));
 }
 
 std::shared_ptr<Storage> StorageProviderPrefs::provide() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dailycopies.h"
 #include "storage.h"
 
 #include <QObject>
@@ -11,7 +12,7 @@ class StoreFileWriter;
 // The store kept in a JSON file with a ".bak" copy beside it. The whole map lives in memory;
 // after each burst of writes (one turn of the event loop) the map is serialised and both files
 // are rewritten as a whole, in order, by a writer thread, so the interface never waits for the
-// disk.
+// disk. The first rewrite of each calendar day also leaves a copy in the daily copies folder.
 class PersistentStore final : public QObject {
     Q_OBJECT
 public:
@@ -43,6 +44,8 @@ public:
     QString mainPath() const { return m_mainPath; }
     QString backupPath() const { return m_backupPath; }
     QString folder() const;
+    // The folder of the copies made on the first change of each day.
+    QString dailyCopiesFolder() const { return m_dailyCopies.folder(); }
 
     // The text both files hold for the current map.
     QByteArray serialized() const;
@@ -57,6 +60,7 @@ private:
     nlohmann::ordered_json m_map = nlohmann::ordered_json::object();
     bool m_pending = false;
     int m_openRewrites = 0;
+    DailyCopies m_dailyCopies;
     std::unique_ptr<StoreFileWriter> m_writer;
     QList<DamagedStoreFile> m_damagedFiles;
 };

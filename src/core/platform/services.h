@@ -74,12 +74,24 @@ public:
     virtual PackageInfo provide() = 0;
 };
 
-// Hands backup texts to the system and picks them up again.
+// Hands backup texts to the system and picks them up again. Both operations may wait for the
+// user (a file dialog) and answer later, or answer at once.
 class DumpChannel {
 public:
+    enum class SaveResult { SAVED, CANCELLED, FAILED };
+    // What picking a backup ended with: its text; none when the user cancelled; or `error` set
+    // when the chosen file could not be used.
+    struct Opened {
+        std::optional<QString> text;
+        QString error;
+    };
+    using Saved = std::function<void(SaveResult)>;
+    using OpenDone = std::function<void(Opened)>;
+
     virtual ~DumpChannel() = default;
-    virtual void save(const QString& dump, const QString& title) = 0;
-    virtual std::optional<QString> open() = 0;
+    // `done` (may be empty) hears once how the save ended.
+    virtual void save(const QString& dump, const QString& title, Saved done) = 0;
+    virtual void open(OpenDone done) = 0;
 };
 
 // Serves the home-screen habit list of the mobile build.

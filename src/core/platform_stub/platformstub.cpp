@@ -1,5 +1,6 @@
 #include "platformstub.h"
 
+#include "dumpchannelfiles.h"
 #include "startup/logutil.h"
 
 QList<AnalyticsRecorder::Event> AnalyticsRecorder::eventsNamed(const QString& name) const {
@@ -38,7 +39,8 @@ PlatformStub::PlatformStub(Env env, std::shared_ptr<Analytics> analytics)
 
 PlatformStub::PlatformStub(Env env, std::shared_ptr<StorageProvider> storageProvider,
                            std::shared_ptr<PackageInfoProvider> packageInfoProvider,
-                           std::shared_ptr<Analytics> analytics)
+                           std::shared_ptr<Analytics> analytics,
+                           std::shared_ptr<DumpChannel> dumpChannel)
     : env(env) {
     // Created once, in the order the platform lists its services.
     m_notificationChannel = std::make_shared<NotificationChannelStub>();
@@ -53,16 +55,16 @@ PlatformStub::PlatformStub(Env env, std::shared_ptr<StorageProvider> storageProv
     m_fgChannel = std::make_shared<FgChannelStub>();
     m_platformScreens = std::make_shared<PlatformScreensStub>();
     m_inAppReview = std::make_shared<InAppReviewStub>();
-    m_dumpChannel = std::make_shared<DumpChannelStub>();
+    m_dumpChannel = dumpChannel ? std::move(dumpChannel) : std::make_shared<DumpChannelStub>();
 }
 
 PlatformDesktop::PlatformDesktop(Env env, PackageInfo version,
                                  std::shared_ptr<SystemUrlHandler> urlHandler,
                                  StorageProviderPrefs::DocumentsLocator documents,
                                  std::shared_ptr<Analytics> analytics)
-    : PlatformStub(env, std::make_shared<StorageProviderPrefs>(std::move(documents)),
+    : PlatformStub(env, std::make_shared<StorageProviderPrefs>(documents),
                    std::make_shared<PackageInfoProviderFixed>(std::move(version)),
-                   std::move(analytics))
+                   std::move(analytics), std::make_shared<DumpChannelFiles>(documents))
     , m_urlHandler(std::move(urlHandler)) {}
 
 std::shared_ptr<UrlLauncher> PlatformDesktop::urlLauncher() {

@@ -90,10 +90,17 @@ private:
     PackageInfo m_info;
 };
 
+// Saves nothing, and a restore ends as cancelled at once.
 class DumpChannelStub final : public DumpChannel {
 public:
-    void save(const QString&, const QString&) override {}
-    std::optional<QString> open() override { return std::nullopt; }
+    void save(const QString&, const QString&, Saved done) override {
+        if (done)
+            done(SaveResult::CANCELLED);
+    }
+    void open(OpenDone done) override {
+        if (done)
+            done({});
+    }
 };
 
 class FgChannelStub final : public FgChannel {
@@ -140,9 +147,11 @@ public:
     const Env env;
 
 protected:
+    // No `dumpChannel`: the stub's.
     PlatformStub(Env env, std::shared_ptr<StorageProvider> storageProvider,
                  std::shared_ptr<PackageInfoProvider> packageInfoProvider,
-                 std::shared_ptr<Analytics> analytics);
+                 std::shared_ptr<Analytics> analytics,
+                 std::shared_ptr<DumpChannel> dumpChannel = nullptr);
 
 private:
     std::shared_ptr<NotificationChannel> m_notificationChannel;
@@ -160,8 +169,9 @@ private:
     std::shared_ptr<DumpChannel> m_dumpChannel;
 };
 
-// The desktop platforms: the stub with the file store, a fixed version and a link opener
-// (new on each access) when the application supplies the system's link handler.
+// The desktop platforms: the stub with the file store, a fixed version, backups as files the
+// user picks, and a link opener (new on each access) when the application supplies the system's
+// link handler.
 class PlatformDesktop : public PlatformStub {
 public:
     std::shared_ptr<UrlLauncher> urlLauncher() override;

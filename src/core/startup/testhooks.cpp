@@ -7,3 +7,8 @@ TestHooks::SelectDate TestHooks::selectDate = [](QObject*, const QDate&, const Q
     if (done)
         done(std::nullopt);
 };
+
+TestHooks::PickFile TestHooks::pickFile = [](const FileRequest&, FileResult done) {
+    if (done)
+        done(std::nullopt);
+};

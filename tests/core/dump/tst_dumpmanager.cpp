@@ -15,23 +15,33 @@ namespace {
 
 const PackageInfo kBuild{QStringLiteral("1.24.1"), 73};
 
-// Keeps what it is given to save and answers open() with a prepared text.
+// Keeps what it is given to save and answers open() with a prepared text, a reported failure
+// (`openFailure`) or an exception (`openError`); with `holdOpen` it keeps the answer for later.
 class FakeDumpChannel final : public DumpChannel {
 public:
-    void save(const QString& dump, const QString& title) override {
+    void save(const QString& dump, const QString& title, Saved done) override {
         saved.append(dump);
         titles.append(title);
+        if (done)
+            done(SaveResult::SAVED);
     }
-    std::optional<QString> open() override {
+    void open(OpenDone done) override {
         if (!openError.isEmpty())
             throw std::runtime_error(openError.toStdString());
-        return openAnswer;
+        Opened opened{openAnswer, openFailure};
+        if (holdOpen)
+            pending = [done, opened] { done(opened); };
+        else
+            done(opened);
     }
 
     QStringList saved;
     QStringList titles;
     std::optional<QString> openAnswer;
+    QString openFailure;
     QString openError;
+    bool holdOpen = false;
+    std::function<void()> pending;
 };
 
 // Counts "cancel all shown" and lets a test look at the store at that moment; the stub channel
@@ -208,16 +218,20 @@ private Q_SLOTS:
         QCOMPARE(m_channel->saved.at(1), m_channel->saved.at(0));
     }
 
-    void failingSaveIsNotReported() {
+    void failingSaveIsReportedAsFailed() {
         class ThrowingChannel final : public DumpChannel {
         public:
-            void save(const QString&, const QString&) override {
+            void save(const QString&, const QString&, Saved) override {
                 throw std::runtime_error("share sheet gone");
             }
-            std::optional<QString> open() override { return std::nullopt; }
+            void open(OpenDone) override {}
         };
-        manager(sourceStore(), std::make_shared<ThrowingChannel>()).sendDump(QString());
+        QList<DumpChannel::SaveResult> results;
+        manager(sourceStore(), std::make_shared<ThrowingChannel>())
+            .sendDump(QString(), [&](DumpChannel::SaveResult r) { results.append(r); });
         QVERIFY(m_log->lines.join(QLatin1Char('\n')).contains(QLatin1String("share sheet gone")));
+        // A save that failed must not look like one that worked.
+        QCOMPARE(results, QList<DumpChannel::SaveResult>{DumpChannel::SaveResult::FAILED});
     }
 
     void restoresEveryKeyFromTheSameBuild() {
@@ -390,6 +404,105 @@ private Q_SLOTS:
         QCOMPARE(result, RestoreDumpResult::ERROR);
         QCOMPARE(describe(*target), before);
         QVERIFY(!m_log->lines.isEmpty());
+    }
+
+    // A daily copy of the store is the store's own JSON: no version code, no nulls, perhaps keys
+    // this build does not know. It is checked and confirmed like a backup.
+    void storeCopyRestoresLikeABackup_data() {
+        json copy = without(sourceJson(), "dump_version_code");
+        copy.erase("dense_habits");
+        copy["a_key_of_a_later_build"] = "kept out";
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<RestoreDumpResult>("expected");
+        const auto S = RestoreDumpResult::SUCCESS;
+        const auto E = RestoreDumpResult::ERROR;
+        const auto C = RestoreDumpResult::CANCELLED;
+        const QString text = QString::fromStdString(copy.dump(2));
+        QTest::newRow("copy") << text << true << 1 << S;
+        QTest::newRow("copy after blank lines")
+            << QStringLiteral("\n\n  ") + text << true << 1 << S;
+        QTest::newRow("copy, cancelled") << text << false << 1 << C;
+        QTest::newRow("copy cut short") << text.left(text.size() / 2) << true << 0 << E;
+        QTest::newRow("copy with a counter as text")
+            << QString::fromStdString(with(copy, "next_id", "7").dump()) << true << 0 << E;
+        QTest::newRow("copy with a list value")
+            << QString::fromStdString(with(copy, "habits", json::array()).dump()) << true << 0 << E;
+        QTest::newRow("copy nested too deep")
+            << QStringLiteral("{\"habits\":") + QString(5000, QLatin1Char('[')) +
+                   QString(5000, QLatin1Char(']')) + QLatin1Char('}')
+            << true << 0 << E;
+    }
+    void storeCopyRestoresLikeABackup() {
+        QFETCH(QString, text);
+        QFETCH(bool, answer);
+        QFETCH(int, asked);
+        QFETCH(RestoreDumpResult, expected);
+        m_channel->openAnswer = text;
+        const auto target = targetStore();
+        const QStringList before = describe(*target);
+
+        int questions = 0;
+        const RestoreDumpResult result = manager(target).restoreDump([&] {
+            ++questions;
+            return answer;
+        });
+        QCOMPARE(result, expected);
+        QCOMPARE(questions, asked);
+        if (expected == RestoreDumpResult::SUCCESS) {
+            QCOMPARE(describeValues(*target), describeValues(*sourceStore()));
+            QVERIFY(!target->get(StorageKeys::denseHabits));
+            QVERIFY(!target->keys().contains(QStringLiteral("a_key_of_a_later_build")));
+        } else {
+            QCOMPARE(describe(*target), before);
+        }
+    }
+
+    // A file that could not be read is an error, not a cancelled restore.
+    void unreadableFileIsAnError() {
+        m_channel->openFailure = QStringLiteral("backup.txt is not UTF-8 text");
+        const auto target = targetStore();
+        const QStringList before = describe(*target);
+        int asked = 0;
+        const RestoreDumpResult result = manager(target).restoreDump([&] {
+            ++asked;
+            return true;
+        });
+        QCOMPARE(result, RestoreDumpResult::ERROR);
+        QCOMPARE(asked, 0);
+        QCOMPARE(describe(*target), before);
+        QVERIFY(m_log->lines.join(QLatin1Char('\n')).contains(m_channel->openFailure));
+    }
+
+    // A file dialog answers after the manager that asked is gone.
+    void channelAnswersLater() {
+        m_channel->openAnswer = scrambled(sourceJson());
+        m_channel->holdOpen = true;
+        const auto target = targetStore();
+        const QStringList before = describe(*target);
+        Outcome outcome;
+        DumpManager::Answer answer;
+        manager(target).restoreDump(
+            [&](DumpManager::Answer a) {
+                ++outcome.asked;
+                answer = std::move(a);
+            },
+            [&](RestoreDumpResult r) { outcome.results.append(r); });
+        QCOMPARE(outcome.asked, 0);
+        QVERIFY(outcome.results.isEmpty());
+        QVERIFY(m_channel->pending);
+
+        m_channel->pending();
+        QCOMPARE(outcome.asked, 1);
+        QCOMPARE(describe(*target), before);
+        answer(true);
+        QCOMPARE(outcome.results, QList<RestoreDumpResult>{RestoreDumpResult::SUCCESS});
+        QCOMPARE(describeValues(*target), describeValues(*sourceStore()));
+        // A channel that answers twice changes nothing more.
+        m_channel->pending();
+        QCOMPARE(outcome.asked, 1);
+        QCOMPARE(outcome.results.size(), 1);
     }
 
     void desktopChannelCancels() {

@@ -133,7 +133,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("release");
         QTest::addColumn<bool>("debug");
         QTest::newRow("CHANGE_TODAY") << "CHANGE_TODAY" << false << false;
-        QTest::newRow("DUMP") << "DUMP" << false << false;
+        QTest::newRow("DUMP") << "DUMP" << true << true;
         QTest::newRow("LOCALE_SETTING") << "LOCALE_SETTING" << false << true;
         QTest::newRow("ANIMATE_EXPAND") << "ANIMATE_EXPAND" << true << true;
         QTest::newRow("STORIES") << "STORIES" << false << false;
@@ -173,7 +173,18 @@ private Q_SLOTS:
         PlatformStub platform{Env{}};
         QCOMPARE(platform.inAppReview()->prepareReview(), false);
         QCOMPARE(platform.inAppReview()->showReview(), false);
-        QCOMPARE(platform.dumpChannel()->open(), std::nullopt);
+        // The in-memory platform's backup channel picks nothing and saves nothing.
+        int opened = 0;
+        platform.dumpChannel()->open([&](const DumpChannel::Opened& answer) {
+            ++opened;
+            QCOMPARE(answer.text, std::nullopt);
+            QVERIFY(answer.error.isEmpty());
+        });
+        QCOMPARE(opened, 1);
+        QList<DumpChannel::SaveResult> saved;
+        platform.dumpChannel()->save(QStringLiteral("abc"), QStringLiteral("Backup Top Work"),
+                                     [&](DumpChannel::SaveResult r) { saved.append(r); });
+        QCOMPARE(saved, QList<DumpChannel::SaveResult>{DumpChannel::SaveResult::CANCELLED});
         // Services are created once and kept.
         QCOMPARE(platform.analytics(), platform.analytics());
         QCOMPARE(platform.urlLauncher(), platform.urlLauncher());

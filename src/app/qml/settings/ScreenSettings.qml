@@ -115,12 +115,18 @@ Page {
                 width: column.width
             }
 
-            Item {
-                // The backup section's place, while the backup feature is on.
+            Column {
                 objectName: "dump_section"
                 visible: dumpFeature.on
                 width: column.width
-                height: 0
+
+                DumpWidget {
+                    width: parent.width
+                }
+
+                MenuSeparator {
+                    width: parent.width
+                }
             }
 
             SettingsSwitch {

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "domain/crypto.h"
+#include "domain/wholefile.h"
+#include "startup/di.h"
+#include "startup/testhooks.h"
+
+#include <QDir>
+#include <QFile>
+#include <QObject>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+// Files for the backup tests: the file dialog's answers (TestHooks::pickFile), backups of the
+// current data made in a temporary folder, and what was saved there.
+class TestFiles : public QObject {
+    Q_OBJECT
+    // File dialogs shown so far, and the last one's request.
+    Q_PROPERTY(int dialogs READ dialogs)
+    Q_PROPERTY(bool lastSaving READ lastSaving)
+    Q_PROPERTY(QString lastProposedName READ lastProposedName)
+    Q_PROPERTY(QString lastTitle READ lastTitle)
+public:
+    TestFiles(QString folder, std::shared_ptr<Di> di)
+        : m_folder(std::move(folder))
+        , m_di(std::move(di)) {
+        answer(QString());
+    }
+    ~TestFiles() override {
+        TestHooks::pickFile = [](const TestHooks::FileRequest&, TestHooks::FileResult done) {
+            done(std::nullopt);
+        };
+    }
+
+    int dialogs() const { return m_dialogs; }
+    bool lastSaving() const { return m_last.saving; }
+    QString lastProposedName() const { return m_last.proposedName; }
+    QString lastTitle() const { return m_last.title; }
+
+    // Every file dialog from now on picks `path`; an empty path cancels.
+    Q_INVOKABLE void answer(const QString& path) {
+        m_dialogs = 0;
+        TestHooks::pickFile = [this, path](const TestHooks::FileRequest& request,
+                                           TestHooks::FileResult done) {
+            ++m_dialogs;
+            m_last = request;
+            done(path.isEmpty() ? std::nullopt : std::optional<QString>(path));
+        };
+    }
+
+    Q_INVOKABLE QString path(const QString& name) const { return QDir(m_folder).filePath(name); }
+
+    // A backup of the data as it is now, claiming a version code `versionShift` away from the
+    // running build's; its path.
+    Q_INVOKABLE QString writeBackup(const QString& name, int versionShift = 0) const {
+        QString text = m_di->dumpManager()->buildDump();
+        if (versionShift != 0) {
+            auto dump = nlohmann::ordered_json::parse(Crypto::decryptPrintable(text).toStdString());
+            dump["dump_version_code"] = dump["dump_version_code"].get<qint64>() + versionShift;
+            text = Crypto::encryptPrintable(QString::fromStdString(dump.dump()));
+        }
+        return write(name, text.toUtf8());
+    }
+
+    Q_INVOKABLE QString write(const QString& name, const QByteArray& bytes) const {
+        QString error;
+        const QString target = path(name);
+        return WholeFile::writeAtomically(target, bytes, &error) ? target : QString();
+    }
+
+    Q_INVOKABLE QString read(const QString& name) const {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    Q_INVOKABLE bool exists(const QString& name) const { return QFile::exists(path(name)); }
+
+private:
+    QString m_folder;
+    std::shared_ptr<Di> m_di;
+    int m_dialogs = 0;
+    TestHooks::FileRequest m_last;
+};
