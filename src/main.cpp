@@ -2,7 +2,9 @@
 // objects every screen reaches, and shows the window. Everything is owned here, so the store
 // writes its last change when main() returns, also after SIGTERM, SIGINT or SIGHUP.
 #include "appcontext.h"
+#include "desktop/desktopinstance.h"
 #include "desktopurlhandler.h"
+#include "domain/storageprefs.h"
 #include "save_habit/datepicker.h"
 #include "shell/quitsignals.h"
 #include "startup/di.h"
@@ -70,6 +72,11 @@ int main(int argc, char* argv[]) {
     LoggerHolder::install(std::make_shared<LoggerNothing>());
 #endif
 
+    // A request on the command line is served without a window (and without a display).
+    if (const std::optional<int> code = DesktopInstance::runCommandLineIfAsked(
+            argc, argv, &StorageProviderPrefs::documentsFolder))
+        return *code;
+
     // 2. The windowing toolkit.
     if (!displayAvailable()) {
         std::fprintf(stderr, "Top Work needs a graphical display, and none is available "
@@ -82,6 +89,11 @@ int main(int argc, char* argv[]) {
     QQuickStyle::setStyle(QStringLiteral("Material"));
     loadFonts();
 
+    // One window per store: a second start hands over to the first and ends here.
+    DesktopInstance instance(&StorageProviderPrefs::documentsFolder);
+    if (const std::optional<int> code = instance.handOverOrLock())
+        return *code;
+
     // 3. The container: platform, store, version, features and state.
     std::shared_ptr<Di> di;
     // 4. The stories repository.
@@ -92,6 +104,7 @@ int main(int argc, char* argv[]) {
     } catch (const std::exception& e) {
         return showStartupError(app, QString::fromUtf8(e.what()));
     }
+    instance.serve(di->theState.get());
     // From here on a signal to end the program quits the event loop instead of killing it.
     const QuitSignals quitSignals;
 
@@ -119,6 +132,7 @@ int main(int argc, char* argv[]) {
             exitCode = 1;
             return;
         }
+        instance.attachWindow(qobject_cast<QWindow*>(window.get()));
 #ifdef TOPWORK_FIRST_FRAME_PROBE
         if (auto* quickWindow = qobject_cast<QQuickWindow*>(window.get())) {
             QObject::connect(quickWindow, &QQuickWindow::frameSwapped, &app, [&] {
