@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QThread>
 #include <QWindow>
@@ -18,6 +19,8 @@ constexpr int busyWaitMs = 5000;
 
 DesktopInstance::DesktopInstance(const DocumentsLocator& documents, QObject* parent)
     : QObject(parent) {
+    // Lets the desktop match the window with its launcher entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.topwork.TopWork"));
     const std::optional<QString> folder = documents ? documents() : std::nullopt;
     if (folder && !folder->isEmpty())
         m_address = InstanceAddress::forStoreFolder(*folder);
