@@ -99,7 +99,8 @@ int main(int argc, char* argv[]) {
     // 4. The stories repository.
     std::shared_ptr<StoriesRepo> storiesRepo;
     try {
-        di = DiFactory::theDefault(std::make_shared<DesktopUrlHandler>());
+        di = DiFactory::theDefault(std::make_shared<DesktopUrlHandler>(),
+                                   instance.documentsLocator());
         storiesRepo = DiFactory::storiesRepo();
     } catch (const std::exception& e) {
         return showStartupError(app, QString::fromUtf8(e.what()));

@@ -21,9 +21,17 @@ DesktopInstance::DesktopInstance(const DocumentsLocator& documents, QObject* par
     : QObject(parent) {
     // Lets the desktop match the window with its launcher entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("app.topwork.TopWork"));
-    const std::optional<QString> folder = documents ? documents() : std::nullopt;
-    if (folder && !folder->isEmpty())
-        m_address = InstanceAddress::forStoreFolder(*folder);
+    m_documents = documents;
+    m_folder = documents ? documents() : std::nullopt;
+    if (m_folder && !m_folder->isEmpty())
+        m_address = InstanceAddress::forStoreFolder(*m_folder);
+}
+
+DocumentsLocator DesktopInstance::documentsLocator() const {
+    // Finding the folder starts a process on Linux; once per start is enough.
+    if (m_folder && !m_folder->isEmpty())
+        return [folder = *m_folder]() -> std::optional<QString> { return folder; };
+    return m_documents;
 }
 
 std::optional<int> DesktopInstance::handOverOrLock() {

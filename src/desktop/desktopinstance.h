@@ -22,6 +22,9 @@ public:
     static std::optional<int> runCommandLineIfAsked(int& argc, char* argv[],
                                                     const DocumentsLocator& documents);
 
+    // The store's folder as found once at start, for whoever opens the store next.
+    DocumentsLocator documentsLocator() const;
+
     // ExitCode::done when a running copy took over this start; storeUnavailable when another
     // process holds the store and does not answer; none when this process is now the one.
     std::optional<int> handOverOrLock();
@@ -35,6 +38,8 @@ Q_SIGNALS:
     void activationRequested();
 
 private:
+    DocumentsLocator m_documents;
+    std::optional<QString> m_folder;
     std::optional<InstanceAddress> m_address;
     std::unique_ptr<StoreLock> m_lock;
     InstanceServer* m_server = nullptr;

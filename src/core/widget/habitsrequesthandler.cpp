@@ -77,7 +77,15 @@ void HabitsRequestHandler::handle(const MethodCall& call, const MethodReply& rep
 
 HabitsRequestHandler::ConsumedSender
 HabitsRequestHandler::consumedOver(std::shared_ptr<MethodChannel> channel) {
-    return [channel](const QString& token, ConsumedDone done) {
+    // Weak: the channel's messenger holds this sender through the handler, and a strong
+    // reference would keep both alive for ever.
+    return [weak = std::weak_ptr<MethodChannel>(channel)](const QString& token, ConsumedDone done) {
+        const std::shared_ptr<MethodChannel> channel = weak.lock();
+        if (!channel) {
+            done(MethodError{QStringLiteral("channel-error"),
+                             QStringLiteral("The channel is closed")});
+            return;
+        }
         Json arguments = Json::object();
         arguments["token"] = token.toStdString();
         channel->invokeMethod(
