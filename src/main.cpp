@@ -2,8 +2,10 @@
 // objects every screen reaches, and shows the window. Everything is owned here, so the store
 // writes its last change when main() returns, also after SIGTERM, SIGINT or SIGHUP.
 #include "appcontext.h"
+#include "desktop/desktopinstance.h"
 #include "desktopurlhandler.h"
 #include "dump/filedialogs.h"
+#include "domain/storageprefs.h"
 #include "save_habit/datepicker.h"
 #include "shell/quitsignals.h"
 #include "startup/di.h"
@@ -71,6 +73,11 @@ int main(int argc, char* argv[]) {
     LoggerHolder::install(std::make_shared<LoggerNothing>());
 #endif
 
+    // A request on the command line is served without a window (and without a display).
+    if (const std::optional<int> code = DesktopInstance::runCommandLineIfAsked(
+            argc, argv, &StorageProviderPrefs::documentsFolder))
+        return *code;
+
     // 2. The windowing toolkit.
     if (!displayAvailable()) {
         std::fprintf(stderr, "Top Work needs a graphical display, and none is available "
@@ -83,16 +90,23 @@ int main(int argc, char* argv[]) {
     QQuickStyle::setStyle(QStringLiteral("Material"));
     loadFonts();
 
+    // One window per store: a second start hands over to the first and ends here.
+    DesktopInstance instance(&StorageProviderPrefs::documentsFolder);
+    if (const std::optional<int> code = instance.handOverOrLock())
+        return *code;
+
     // 3. The container: platform, store, version, features and state.
     std::shared_ptr<Di> di;
     // 4. The stories repository.
     std::shared_ptr<StoriesRepo> storiesRepo;
     try {
-        di = DiFactory::theDefault(std::make_shared<DesktopUrlHandler>());
+        di = DiFactory::theDefault(std::make_shared<DesktopUrlHandler>(),
+                                   instance.documentsLocator());
         storiesRepo = DiFactory::storiesRepo();
     } catch (const std::exception& e) {
         return showStartupError(app, QString::fromUtf8(e.what()));
     }
+    instance.serve(di->theState.get());
     // From here on a signal to end the program quits the event loop instead of killing it.
     const QuitSignals quitSignals;
 
@@ -121,6 +135,7 @@ int main(int argc, char* argv[]) {
             exitCode = 1;
             return;
         }
+        instance.attachWindow(qobject_cast<QWindow*>(window.get()));
 #ifdef TOPWORK_FIRST_FRAME_PROBE
         if (auto* quickWindow = qobject_cast<QQuickWindow*>(window.get())) {
             QObject::connect(quickWindow, &QQuickWindow::frameSwapped, &app, [&] {

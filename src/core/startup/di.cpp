@@ -52,10 +52,13 @@ QString Di::appNameWithFlavor() const {
     return QStringLiteral("Top Work") + FlavorX::visibleName(env.flavor);
 }
 
-std::shared_ptr<Di> DiFactory::theDefault(std::shared_ptr<SystemUrlHandler> urlHandler) {
+std::shared_ptr<Di> DiFactory::theDefault(std::shared_ptr<SystemUrlHandler> urlHandler,
+                                          StorageProviderPrefs::DocumentsLocator documents) {
     if (TestHooks::isUiTest)
         return createDi(&DiFactory::stubPlatform);
-    return createDi([urlHandler](const Env& env) { return realPlatform(env, urlHandler); });
+    return createDi([urlHandler, documents](const Env& env) {
+        return realPlatform(env, urlHandler, documents);
+    });
 }
 
 std::shared_ptr<Di> DiFactory::createDi(const PlatformFactory& platformFactory) {
@@ -66,16 +69,18 @@ std::shared_ptr<Di> DiFactory::createDi(const PlatformFactory& platformFactory) 
 }
 
 std::shared_ptr<Platform> DiFactory::realPlatform(const Env& env,
-                                                  std::shared_ptr<SystemUrlHandler> urlHandler) {
+                                                  std::shared_ptr<SystemUrlHandler> urlHandler,
+                                                  StorageProviderPrefs::DocumentsLocator documents) {
 #if defined(Q_OS_ANDROID)
     throw std::runtime_error("Unsupported platform!");
 #elif defined(Q_OS_LINUX)
-    return std::make_shared<PlatformLinux>(env, std::move(urlHandler));
+    return std::make_shared<PlatformLinux>(env, std::move(urlHandler), std::move(documents));
 #elif defined(Q_OS_WIN)
-    return std::make_shared<PlatformWindows>(env, std::move(urlHandler));
+    return std::make_shared<PlatformWindows>(env, std::move(urlHandler), std::move(documents));
 #else
     Q_UNUSED(env);
     Q_UNUSED(urlHandler);
+    Q_UNUSED(documents);
     throw std::runtime_error("Unsupported platform!");
 #endif
 }

@@ -5,6 +5,7 @@
 #include "domain/habitreminderidprovider.h"
 #include "domain/notificationsfacade.h"
 #include "domain/repo.h"
+#include "domain/storageprefs.h"
 #include "domain/storage.h"
 #include "domain/thestate.h"
 #include "platform/env.h"
@@ -76,11 +77,16 @@ public:
     using PlatformFactory = std::function<std::shared_ptr<Platform>(const Env&)>;
 
     // The stub platform in interface tests, else the platform of this system.
-    static std::shared_ptr<Di> theDefault(std::shared_ptr<SystemUrlHandler> urlHandler = nullptr);
+    // `documents` finds the store's folder on the desktop systems.
+    static std::shared_ptr<Di> theDefault(std::shared_ptr<SystemUrlHandler> urlHandler = nullptr,
+                                          StorageProviderPrefs::DocumentsLocator documents =
+                                              &StorageProviderPrefs::documentsFolder);
     static std::shared_ptr<Di> createDi(const PlatformFactory& platformFactory);
     // Throws "Unsupported platform!" on a system without an implementation.
     static std::shared_ptr<Platform> realPlatform(const Env& env,
-                                                  std::shared_ptr<SystemUrlHandler> urlHandler);
+                                                  std::shared_ptr<SystemUrlHandler> urlHandler,
+                                                  StorageProviderPrefs::DocumentsLocator documents =
+                                                      &StorageProviderPrefs::documentsFolder);
     static std::shared_ptr<Platform> stubPlatform(const Env& env);
     // The local repository in interface tests and on the desktop systems; throws "Unsupported
     // platform!" elsewhere.

@@ -1,0 +1,71 @@
+#include "windowplacement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QWindow>
+#include <memory>
+
+namespace {
+
+// Enough of the title bar to grab it with the mouse.
+constexpr int grabWidth = 100;
+constexpr int grabHeight = 32;
+// A saved size beyond this is damage, not a window.
+constexpr int maxExtent = 100000;
+
+std::unique_ptr<QSettings> placementSettings() {
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                       QStringLiteral("TopWork"), QStringLiteral("window"));
+}
+
+const QString geometryKey = QStringLiteral("window/geometry");
+const QString maximizedKey = QStringLiteral("window/maximized");
+
+} // namespace
+
+std::optional<QRect> WindowPlacement::placeOnScreens(const QRect& saved,
+                                                     const QList<QRect>& availableScreens) {
+    if (!saved.isValid() || saved.width() > maxExtent || saved.height() > maxExtent ||
+        qAbs(saved.x()) > maxExtent || qAbs(saved.y()) > maxExtent || availableScreens.isEmpty())
+        return std::nullopt;
+    const QRect titleBar(saved.x(), saved.y(), saved.width(), qMin(grabHeight, saved.height()));
+    for (const QRect& screen : availableScreens) {
+        const QRect grab = titleBar.intersected(screen);
+        if (grab.width() >= qMin(grabWidth, saved.width()) && grab.height() >= titleBar.height())
+            return saved;
+    }
+    const QRect first = availableScreens.constFirst();
+    QRect placed(QPoint(), saved.size().boundedTo(first.size()));
+    placed.moveCenter(first.center());
+    return placed;
+}
+
+void WindowPlacement::restore(QWindow* window) {
+    if (!window)
+        return;
+    const std::unique_ptr<QSettings> settings = placementSettings();
+    const QRect saved = settings->value(geometryKey).toRect();
+    QList<QRect> screens;
+    if (QScreen* primary = QGuiApplication::primaryScreen())
+        screens.append(primary->availableGeometry());
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen != QGuiApplication::primaryScreen())
+            screens.append(screen->availableGeometry());
+    if (const std::optional<QRect> placed = placeOnScreens(saved, screens)) {
+        const QRect bounded(placed->topLeft(), placed->size().expandedTo(window->minimumSize()));
+        window->setGeometry(bounded);
+    }
+    if (settings->value(maximizedKey, false).toBool())
+        window->setWindowStates(window->windowStates() | Qt::WindowMaximized);
+}
+
+void WindowPlacement::save(const QWindow* window) {
+    if (!window)
+        return;
+    const std::unique_ptr<QSettings> settings = placementSettings();
+    const bool maximized = window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    settings->setValue(maximizedKey, maximized);
+    if (!maximized && !(window->windowStates() & Qt::WindowMinimized))
+        settings->setValue(geometryKey, window->geometry());
+}

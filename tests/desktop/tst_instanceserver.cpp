@@ -1,0 +1,144 @@
+// The running copy's socket: what it answers, and what it refuses from an untrusted peer.
+#include "desktop/singleinstance.h"
+#include "domain/repo.h"
+#include "domain/thestate.h"
+#include "platform_stub/platformstub.h"
+#include "recordinglogger.h"
+#include "startup/testhooks.h"
+
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const GDate today(2023, 3, 15);
+
+std::unique_ptr<TheState> stateWithOneHabit() {
+    auto storage = std::make_shared<StorageMap>();
+    Repo(storage).saveHabits({Habit(HabitFields{.id = 1,
+                                                .name = QStringLiteral("Read"),
+                                                .start = today.subtractDays(1),
+                                                .progress = {1},
+                                                .period = HabitPeriodSeveralInDays(1, 1),
+                                                .letters = QStringLiteral("TOPWORK")})});
+    storage->setInt(StorageKeys::habitsVersion, 4);
+    return std::make_unique<TheState>(
+        std::make_shared<Repo>(storage),
+        std::make_shared<NotificationsFacade>(std::make_shared<NotificationChannelStub>()),
+        PackageInfo{QStringLiteral("1.23.0"), 68}, std::make_shared<AnalyticsStub>(),
+        std::make_shared<FeatureManager>(true), std::make_shared<InAppReviewStub>(),
+        std::make_shared<InAppUpdateStub>());
+}
+
+// Reads lines without blocking the event loop the server runs on.
+QList<QByteArray> exchange(QLocalSocket& socket, const QByteArray& request, int expectedLines) {
+    socket.write(request);
+    QList<QByteArray> lines;
+    const bool complete = QTest::qWaitFor(
+        [&] {
+            while (socket.canReadLine())
+                lines.append(socket.readLine().trimmed());
+            return lines.size() >= expectedLines;
+        },
+        5000);
+    Q_UNUSED(complete); // the caller compares what came
+    return lines;
+}
+
+} // namespace
+
+class TestInstanceServer : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        RecordingLogger::install();
+        TestHooks::dateTimeNow = [] { return QDateTime(today.toQDate(), QTime(9, 0)); };
+    }
+
+    void addressesArePerStoreAndPerUser() {
+        qputenv("XDG_RUNTIME_DIR", QByteArray());
+        const InstanceAddress a =
+            InstanceAddress::forStoreFolder(QStringLiteral("/home/a/Documents"));
+        const InstanceAddress b =
+            InstanceAddress::forStoreFolder(QStringLiteral("/home/a/Documents/"));
+        const InstanceAddress c =
+            InstanceAddress::forStoreFolder(QStringLiteral("/tmp/test/Documents"));
+        QCOMPARE(a.serverName, b.serverName);
+        QVERIFY(a.serverName != c.serverName);
+        QCOMPARE(a.lockPath, QStringLiteral("/home/a/Documents/TopWork.lock"));
+        QVERIFY(a.serverName.contains(QString::number(::geteuid())));
+    }
+
+    void servesRequestsLineByLine() {
+        QTemporaryDir runtime;
+        const auto state = stateWithOneHabit();
+        InstanceServer server(state.get());
+        const QString name = runtime.filePath(QStringLiteral("s.socket"));
+        QVERIFY(server.listen(name));
+        QSignalSpy activated(&server, &InstanceServer::activationRequested);
+
+        QLocalSocket socket;
+        socket.connectToServer(name);
+        QVERIFY(socket.waitForConnected(2000));
+        QCOMPARE(exchange(socket, "{\"method\":\"activate\"}\n", 1),
+                 QList<QByteArray>{"{\"result\":null}"});
+        QCOMPARE(activated.size(), 1);
+        // Two requests in one write, answered in order; the token comes back before the answer.
+        QCOMPARE(
+            exchange(socket,
+                     "{\"method\":\"hasHabit\",\"arguments\":{\"habitId\":2}}\n"
+                     "{\"method\":\"trackHabit\",\"arguments\":{\"habitId\":1,\"token\":\"k\"}}\n",
+                     3),
+            (QList<QByteArray>{
+                "{\"result\":false}",
+                "{\"method\":\"trackHabitConsumed\",\"arguments\":{\"token\":\"k\"}}",
+                "{\"result\":null}"}));
+        QCOMPARE(state->findHabit(1)->progress(), (QList<int>{1, 1}));
+        QCOMPARE(exchange(socket, "{\"method\":\"unknown\",\"arguments\":[1]}\n", 1),
+                 QList<QByteArray>{"{\"result\":null}"});
+        const QList<QByteArray> list =
+            exchange(socket, "{\"method\":\"getHabitsListWidgetData\"}\r\n", 1);
+        QVERIFY(list.value(0).startsWith("{\"result\":\"{\\\"habits\\\":[{\\\"id\\\":1,"));
+        QCOMPARE(
+            exchange(socket, "not json\n", 1).value(0),
+            QByteArray(
+                "{\"error\":{\"code\":\"bad-call\",\"message\":\"The call could not be read\"}}"));
+        // Nested too deep for the parser's limit, though short: refused, the connection kept.
+        const QByteArray deep =
+            "{\"method\":\"trackHabit\",\"arguments\":" + QByteArray(1000, '[') + "}\n";
+        QVERIFY(exchange(socket, deep, 1).value(0).contains("bad-call"));
+        QCOMPARE(socket.state(), QLocalSocket::ConnectedState);
+    }
+
+    void overlongLineClosesTheConnection() {
+        QTemporaryDir runtime;
+        const auto state = stateWithOneHabit();
+        InstanceServer server(state.get());
+        const QString name = runtime.filePath(QStringLiteral("s.socket"));
+        QVERIFY(server.listen(name));
+        QLocalSocket socket;
+        socket.connectToServer(name);
+        QVERIFY(socket.waitForConnected(2000));
+        socket.write(QByteArray(maxRequestLineSize + 10, 'x'));
+        QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QLocalSocket::UnconnectedState, 5000);
+        QVERIFY(socket.readAll().contains("too-long"));
+        QCOMPARE(state->findHabit(1)->progress(), (QList<int>{1}));
+    }
+
+    void leftoverSocketFileIsReplaced() {
+        QTemporaryDir runtime;
+        const QString name = runtime.filePath(QStringLiteral("s.socket"));
+        QFile leftover(name);
+        QVERIFY(leftover.open(QIODevice::WriteOnly));
+        leftover.close();
+        const auto state = stateWithOneHabit();
+        InstanceServer server(state.get());
+        QVERIFY2(server.listen(name), qPrintable(server.errorString()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestInstanceServer)
+#include "tst_instanceserver.moc"
