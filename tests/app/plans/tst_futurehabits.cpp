@@ -7,6 +7,7 @@
 #include "habits/habitslistcontroller.h"
 #include "plans/futurehabitscontroller.h"
 #include "plans/futurehabitslistmodel.h"
+#include "recordinglogger.h"
 #include "shell/navigation.h"
 
 #include <QAbstractItemModelTester>
@@ -75,7 +76,11 @@ class TestFutureHabits : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { freezeClock(); }
+    void initTestCase() {
+        m_log = RecordingLogger::install();
+        freezeClock();
+    }
+    void init() { m_log->lines.clear(); }
 
     void dropTarget_data() {
         QTest::addColumn<int>("from");
@@ -224,9 +229,13 @@ private Q_SLOTS:
         QFETCH(QString, after);
         QFETCH(QStringList, actions);
         PlansFixture p({1, 2, 3});
+        m_log->lines.clear();
         p.controller.reorder(from, slot);
         QCOMPARE(p.plans(), after);
         QCOMPARE(p.actions(), actions);
+        // A drop that could not apply says so in the log.
+        const bool refused = from >= 3;
+        QCOMPARE(m_log->lines.filter(QStringLiteral("refused")).size(), refused ? 1 : 0);
     }
 
     void dialogText_data() {
@@ -321,6 +330,9 @@ private Q_SLOTS:
         QCOMPARE(ids.join(QLatin1Char(' ')), after);
         QCOMPARE(f.habitActions(), QStringList(events, QStringLiteral("reordered")));
     }
+
+private:
+    std::shared_ptr<RecordingLogger> m_log;
 };
 
 QTEST_GUILESS_MAIN(TestFutureHabits)
