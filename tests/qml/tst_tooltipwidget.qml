@@ -55,6 +55,25 @@ Item {
             verify(!item.tipVisible);
         }
 
+        // A view hidden when the time comes (a covered screen, a hidden section) shows no hint
+        // and does not count it as seen; one hidden while its hint shows takes the hint along.
+        function test_hiddenViewShowsNothing() {
+            const holder = createTemporaryObject(holderComponent, root);
+            const item = tooltipComponent.createObject(holder, { shouldShow: true });
+            const shown = createTemporaryObject(signalSpyComponent, root,
+                                                { target: item, signalName: "tooltipShown" });
+            holder.visible = false;
+            wait(2300);
+            verify(!item.tipVisible);
+            compare(shown.count, 0);
+
+            const other = tooltipComponent.createObject(root, { shouldShow: true });
+            tryVerify(() => other.tipVisible, 3000);
+            other.visible = false;
+            tryVerify(() => !other.tipVisible, 1000);
+            other.destroy();
+        }
+
         function test_goneViewShowsNothing() {
             let shown = 0;
             const item = createTemporaryObject(tooltipComponent, root, { shouldShow: true });
@@ -68,6 +87,13 @@ Item {
         Component {
             id: signalSpyComponent
             SignalSpy {}
+        }
+
+        Component {
+            id: holderComponent
+            Item {
+                anchors.fill: parent
+            }
         }
     }
 }

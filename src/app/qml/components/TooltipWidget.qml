@@ -4,7 +4,7 @@ import QtQuick.Controls
 import TopWork
 
 // Shows its child and, a while after it appears, a one-time hint over the child's top-left
-// corner if `shouldShow` holds at that moment.
+// corner if `shouldShow` holds at that moment and the child is on screen.
 Item {
     id: root
 
@@ -32,11 +32,19 @@ Item {
         interval: root.delay
         running: true
         onTriggered: {
-            if (!root.shouldShow)
+            // A view not on screen (its section hidden, its screen covered by another, its list
+            // not shown) shows nothing, and leaves the hint to a view that is.
+            if (!root.shouldShow || !root.visible)
                 return;
             tip.open();
             root.tooltipShown();
         }
+    }
+
+    // The hint floats over the window: it goes with its view.
+    onVisibleChanged: {
+        if (!root.visible)
+            tip.close();
     }
 
     ToolTip {
