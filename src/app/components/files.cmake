@@ -36,6 +36,7 @@ list(APPEND APP_QML_FILES
     qml/components/ScrollToTop.qml
     qml/components/EmptyState.qml
     qml/components/ReorderDrag.qml
+    qml/components/ReorderEntry.qml
     qml/components/SnackbarHost.qml
     qml/components/TextWithIcon.qml
     qml/components/TooltipWidget.qml

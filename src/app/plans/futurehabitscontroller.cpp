@@ -233,3 +233,14 @@ void FutureHabitsController::reorder(int from, int slot) {
     if (tryChange("reorderFutureHabit", [&] { m_state->reorderFutureHabit(from, to); }))
         logEvent(QStringLiteral("reordered"));
 }
+
+void FutureHabitsController::movePlan(int row, int step) {
+    if (!m_state || step == 0)
+        return;
+    const int count = int(m_state->futureHabits().size());
+    const int to = row + (step < 0 ? -1 : 1);
+    if (row < 0 || row >= count || to < 0 || to >= count)
+        return;
+    // Up: into the slot of the plan above; down: into the slot after the plan below.
+    reorder(row, step < 0 ? to : to + 1);
+}

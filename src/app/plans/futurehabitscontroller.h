@@ -72,6 +72,8 @@ public:
     // A row dragged from `from` and dropped into `slot` of the list with its footer row, or moved
     // by the keyboard the same way.
     Q_INVOKABLE void reorder(int from, int slot);
+    // Moves the plan of row `row` one place up (`step` < 0) or down, as a drag there would.
+    Q_INVOKABLE void movePlan(int row, int step);
 
     // The text of the diagnostic phrases.
     static QString testErrorPhrase();

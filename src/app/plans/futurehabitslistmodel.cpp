@@ -36,8 +36,6 @@ QVariant FutureHabitsListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case FutureHabitRole:
         return QVariant::fromValue(row.plan);
-    case PrevFutureHabitRole:
-        return row.prevPlan ? QVariant::fromValue(*row.prevPlan) : QVariant();
     case PlanIdRole:
         return row.id;
     case NameRole:
@@ -53,8 +51,7 @@ QVariant FutureHabitsListModel::data(const QModelIndex& index, int role) const {
 
 QHash<int, QByteArray> FutureHabitsListModel::roleNames() const {
     return {
-        {FutureHabitRole, "futureHabit"}, {PrevFutureHabitRole, "prevFutureHabit"},
-        {PlanIdRole, "planId"},           {NameRole, "name"},
+        {FutureHabitRole, "futureHabit"}, {PlanIdRole, "planId"},           {NameRole, "name"},
         {IsDeletedRole, "isDeleted"},     {ShownBeforeRole, "shownBefore"},
     };
 }
@@ -106,8 +103,6 @@ void FutureHabitsListModel::sync() {
             roles.append(NameRole);
         if (before.plan.isDeleted() != after.plan.isDeleted())
             roles.append(IsDeletedRole);
-        if (before.prevPlan != after.prevPlan)
-            roles.append(PrevFutureHabitRole);
         const auto shown = [](const Row& row) {
             return row.prevPlan && !row.prevPlan->isDeleted();
         };

@@ -9,7 +9,7 @@
 #include <optional>
 
 // The planned habits as rows that follow TheState's snapshots: a row keeps its delegate across
-// every change and carries the plan's previous version, so a plan grows in, shrinks away and
+// every change and knows whether the plan showed before it, so a plan grows in, shrinks away and
 // moves rather than the whole list being rebuilt. Deleted plans keep their rows until the list
 // animation that shrinks them is over (clearPrevFutureHabits).
 class FutureHabitsListModel : public SnapshotListModel {
@@ -23,8 +23,6 @@ class FutureHabitsListModel : public SnapshotListModel {
 public:
     enum Role {
         FutureHabitRole = Qt::UserRole + 1,
-        // The plan before the last change, or null.
-        PrevFutureHabitRole,
         PlanIdRole,
         NameRole,
         IsDeletedRole,

@@ -59,14 +59,13 @@ AppScreen {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
 
-        delegate: FocusScope {
+        delegate: ReorderEntry {
             id: entry
 
             required property var habit
             required property real habitId
             required property int index
             readonly property bool shown: !entry.habit.archived && !entry.habit.isDeleted
-            readonly property bool dragged: reorder.active && reorder.fromIndex === entry.index
             readonly property color color: HabitCards.startColor(entry.habit)
 
             objectName: "reorder_habit_" + entry.habitId
@@ -74,38 +73,10 @@ AppScreen {
             // An archived habit keeps its index, but takes no room.
             height: entry.shown ? content.implicitHeight : 0
             visible: entry.shown
-            z: entry.dragged ? 10 : 0
             activeFocusOnTab: entry.shown
-
-            transform: Translate {
-                y: reorder.translationOf(entry.index)
-
-                Behavior on y {
-                    enabled: !entry.dragged && reorder.active
-                    NumberAnimation {
-                        duration: reorder.shiftDuration
-                    }
-                }
-            }
-
-            // The list's current row is the focused one, so that the list, which hands the focus
-            // to its current row, never takes it from the row being moved.
-            onActiveFocusChanged: {
-                if (entry.activeFocus)
-                    list.currentIndex = entry.index;
-            }
-
-            Keys.onPressed: event => {
-                if ((event.modifiers & Qt.ControlModifier) === 0)
-                    return;
-                if (event.key === Qt.Key_Up) {
-                    controller.moveHabit(entry.habitId, -1);
-                    event.accepted = true;
-                } else if (event.key === Qt.Key_Down) {
-                    controller.moveHabit(entry.habitId, 1);
-                    event.accepted = true;
-                }
-            }
+            reorder: reorder
+            entryIndex: entry.index
+            onMoveRequested: step => controller.moveHabit(entry.habitId, step)
 
             // A tap only ripples.
             MouseArea {
@@ -121,12 +92,6 @@ AppScreen {
                     active: press.pressed || press.containsMouse
                     color: entry.Material.rippleColor
                 }
-            }
-
-            // A row that goes while it is dragged (the list changed under it) drops nothing.
-            Component.onDestruction: {
-                if (entry.dragged)
-                    reorder.end(true);
             }
 
             ReorderProxy {
@@ -182,15 +147,6 @@ AppScreen {
                         }
                     }
                 }
-            }
-
-            Rectangle {
-                objectName: "focus_ring"
-                anchors.fill: parent
-                color: "transparent"
-                border.width: 2
-                border.color: AppTheme.primary
-                visible: entry.activeFocus
             }
         }
     }

@@ -140,7 +140,7 @@ Item {
                 bottom.height = root.footerHeight;
             }
 
-            delegate: FocusScope {
+            delegate: ReorderEntry {
                 id: entry
 
                 required property futureHabit futureHabit
@@ -149,57 +149,14 @@ Item {
                 required property bool isDeleted
                 required property bool shownBefore
                 required property int index
-                readonly property bool dragged: reorder.active && reorder.fromIndex === entry.index
 
                 objectName: "futureHabit_" + entry.planId
                 width: ListView.view.width
                 height: widget.implicitHeight
-                z: entry.dragged ? 10 : 0
                 activeFocusOnTab: true
-
-                transform: Translate {
-                    y: reorder.translationOf(entry.index)
-
-                    Behavior on y {
-                        enabled: !entry.dragged && reorder.active
-                        NumberAnimation {
-                            duration: reorder.shiftDuration
-                        }
-                    }
-                }
-
-                // The list's current row is the focused one, so that the list, which hands the
-                // focus to its current row, never takes it from the row being moved.
-                onActiveFocusChanged: {
-                    if (entry.activeFocus)
-                        list.currentIndex = entry.index;
-                }
-
-                // Ctrl+Up and Ctrl+Down move the plan by one place, as a drag would.
-                Keys.onPressed: event => {
-                    if ((event.modifiers & Qt.ControlModifier) === 0)
-                        return;
-                    // Taken also at either end, where it moves nothing: the list would move
-                    // the focus instead.
-                    if (event.key === Qt.Key_Up) {
-                        if (entry.index > 0)
-                            controller.reorder(entry.index, entry.index - 1);
-                        event.accepted = true;
-                    } else if (event.key === Qt.Key_Down) {
-                        if (entry.index + 1 < list.count)
-                            controller.reorder(entry.index, entry.index + 2);
-                        event.accepted = true;
-                    }
-                }
-
-                Rectangle {
-                    objectName: "focus_ring"
-                    anchors.fill: parent
-                    color: "transparent"
-                    border.width: 2
-                    border.color: AppTheme.primary
-                    visible: entry.activeFocus
-                }
+                reorder: reorder
+                entryIndex: entry.index
+                onMoveRequested: step => controller.movePlan(entry.index, step)
 
                 // A tap only ripples; a long press picks the row up and it follows the pointer
                 // until released. Under the row's buttons, which take their own clicks.
@@ -227,12 +184,6 @@ Item {
                         active: press.pressed || press.containsMouse
                         color: entry.Material.rippleColor
                     }
-                }
-
-                // A row that goes while it is dragged (the list changed under it) drops nothing.
-                Component.onDestruction: {
-                    if (entry.dragged)
-                        reorder.end(true);
                 }
 
                 ReorderProxy {
