@@ -13,6 +13,7 @@ PACKAGES=(
   nlohmann-json3-dev libicu-dev
   xdg-user-dirs fonts-noto-color-emoji tzdata
   appstream
+  xvfb xauth at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0
 )
 
 missing=()

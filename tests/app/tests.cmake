@@ -5,6 +5,7 @@ add_dependencies(tst_smoke topwork_firstframe)
 
 topwork_add_test(tst_desktopurlhandler SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_desktopurlhandler.cpp LIBS topwork_app)
 topwork_add_test(tst_windowfit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_windowfit.cpp LIBS topwork_app)
+topwork_add_test(tst_widelayout SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_widelayout.cpp LIBS topwork_app)
 topwork_add_test(tst_shadows SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_shadows.cpp
     LIBS topwork_app Qt6::Quick)
 

@@ -23,6 +23,7 @@ set(_qml_test_files
     tst_dump
     tst_futurehabits
     tst_habitcard
+    tst_keyboard
     tst_savehabit
     tst_screenmain
     tst_settings

@@ -26,10 +26,11 @@ QString periodString(const Habit& habit, const AppLocalizations& l10n) {
     const auto* several = period.as<HabitPeriodSeveralInDays>();
     if (!several || several->times() <= 1)
         return text;
-    const QString note = several->days() == 1
-                             ? pick(l10n, "today: ", "сегодня: ")
-                             : (several->days() == 7 ? pick(l10n, "current week: ", "текущая неделя: ")
-                                                     : pick(l10n, "current step: ", "текущий шаг: "));
+    const QString note =
+        several->days() == 1
+            ? pick(l10n, "today: ", "сегодня: ")
+            : (several->days() == 7 ? pick(l10n, "current week: ", "текущая неделя: ")
+                                    : pick(l10n, "current step: ", "текущий шаг: "));
     const int done = ProgressX::openItemsInStep(habit, habit.todayStep());
     return text + QStringLiteral(" (") + note + QString::number(done) + pick(l10n, " of ", " из ") +
            QString::number(several->times()) + QLatin1Char(')');
@@ -77,9 +78,9 @@ QList<QColor> gradientList(int gradientIndex) {
         return {first, colors[1], first};
     // A plain colour gets a lighter band, or nothing would move.
     const QColor hsl = first.toHsl();
-    const QColor lighter = QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(),
-                                            std::min<float>(1.0f, hsl.lightnessF() * 1.3f),
-                                            hsl.alphaF());
+    const QColor lighter =
+        QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(),
+                         std::min<float>(1.0f, hsl.lightnessF() * 1.3f), hsl.alphaF());
     return {first, lighter.toRgb(), first};
 }
 
@@ -129,6 +130,21 @@ double shownFraction(double from, double to, qreal listAnimation) {
     if (listAnimation <= 0)
         return from;
     return from + (to - from) * easeInOut(listAnimation);
+}
+
+QString stepAccessibleName(const Habit& habit, int step, int openedItems, int itemsPerStep,
+                           bool russian) {
+    QString text =
+        (russian ? QStringLiteral("Шаг ") : QStringLiteral("Step ")) + QString::number(step + 1);
+    const QString date =
+        step >= 0 && step < habit.stepsCount() ? stepDateText(habit, step) : QString();
+    if (!date.isEmpty())
+        text += QStringLiteral(", ") + date;
+    text += QStringLiteral(", ") + QString::number(qMax(0, openedItems)) +
+            (russian ? QStringLiteral(" из ") : QStringLiteral(" of ")) +
+            QString::number(qMax(1, itemsPerStep)) +
+            (russian ? QStringLiteral(" выполнено") : QStringLiteral(" done"));
+    return text;
 }
 
 } // namespace HabitCardFacts

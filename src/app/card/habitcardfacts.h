@@ -37,6 +37,10 @@ QColor startColor(int gradientIndex);
 QString dateFormat(const HabitPeriod& period);
 // The first day of the step in the period's pattern; empty for a period without dates.
 QString stepDateText(const Habit& habit, int step);
+// What a screen reader says of a step cell: "Step 5, 15.12, 2 of 4 done" (the date left out
+// where the habit has none).
+QString stepAccessibleName(const Habit& habit, int step, int openedItems, int itemsPerStep,
+                           bool russian);
 
 int rowCount(const Habit& habit);
 // The row that holds a step; steps outside the habit fall into the first or the last row.

@@ -97,6 +97,7 @@ void HabitCardState::update(bool inputsChanged) {
     f.rowCount = HabitCardFacts::rowCount(h);
     f.currentRow = HabitCardFacts::currentRow(h);
     f.todayStep = h.todayStep();
+    f.stepCount = h.stepsCount();
     f.progressFrom = before.openFraction();
     f.progressTo = h.openFraction();
     f.gradientColors = HabitCardFacts::gradientColors(h.gradientIndex());

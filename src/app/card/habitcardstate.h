@@ -55,6 +55,7 @@ class HabitCardState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(int rowCount READ rowCount NOTIFY factsChanged)
     Q_PROPERTY(int currentRow READ currentRow NOTIFY factsChanged)
     Q_PROPERTY(int todayStep READ todayStep NOTIFY factsChanged)
+    Q_PROPERTY(int stepCount READ stepCount NOTIFY factsChanged)
     Q_PROPERTY(bool progressMoves READ progressMoves NOTIFY factsChanged)
     Q_PROPERTY(QList<QColor> gradientColors READ gradientColors NOTIFY factsChanged)
     Q_PROPERTY(QList<QColor> animatedColors READ animatedColors NOTIFY factsChanged)
@@ -106,6 +107,7 @@ public:
     int rowCount() const { return m_facts.rowCount; }
     int currentRow() const { return m_facts.currentRow; }
     int todayStep() const { return m_facts.todayStep; }
+    int stepCount() const { return m_facts.stepCount; }
     bool progressMoves() const { return m_facts.progressFrom != m_facts.progressTo; }
     QList<QColor> gradientColors() const { return m_facts.gradientColors; }
     QList<QColor> animatedColors() const { return m_facts.animatedColors; }
@@ -139,6 +141,7 @@ private:
         int rowCount = 0;
         int currentRow = 0;
         int todayStep = 0;
+        int stepCount = 0;
         double progressFrom = 0;
         double progressTo = 0;
         QList<QColor> gradientColors;

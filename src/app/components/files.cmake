@@ -8,6 +8,8 @@ list(APPEND APP_CPP_SOURCES
     components/shadows.h components/shadows.cpp
     components/reorderdrop.h components/reorderdrop.cpp
     components/snapshotlistmodel.h components/snapshotlistmodel.cpp
+    components/widelayout.h components/widelayout.cpp
+    components/groupedrowsmodel.h components/groupedrowsmodel.cpp
 )
 
 set(_components_singletons

@@ -15,6 +15,7 @@ list(APPEND APP_QML_FILES
     qml/habits/DescriptionWidget.qml
     qml/habits/DownloadUpdateWidget.qml
     qml/habits/HabitsList.qml
+    qml/habits/HabitsListCard.qml
     qml/habits/HeaderPanel.qml
     qml/habits/ListEnds.qml
     qml/habits/NewHabitButton.qml

@@ -65,6 +65,10 @@ void MainScreenModel::componentComplete() {
         Q_EMIT sectionsChanged();
         Q_EMIT titleChanged();
     });
+    // What was read before the screen was complete (a rail made with the screen) read it
+    // without the application's language and state.
+    Q_EMIT sectionsChanged();
+    Q_EMIT titleChanged();
 }
 
 QString MainScreenModel::pick(const char* english, const char* russian) const {

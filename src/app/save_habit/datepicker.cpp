@@ -1,5 +1,7 @@
 #include "datepicker.h"
 
+#include <cstdlib>
+
 #include "appcontext.h"
 #include "entity/gdate.h"
 #include "l10n/applocalizations.h"
@@ -70,6 +72,45 @@ void DatePicker::showPreviousMonth() {
 void DatePicker::showNextMonth() {
     if (canShowNextMonth())
         showMonth(m_shownMonth.addMonths(1));
+}
+
+bool DatePicker::moveSelection(int days) {
+    if (days == 0)
+        return false;
+    QDate date = m_selected.isValid() ? m_selected : m_shownMonth;
+    if (!date.isValid())
+        return false;
+    const int direction = days > 0 ? 1 : -1;
+    date = date.addDays(days);
+    // A year of days not to choose in a row ends the search; so does leaving the range.
+    for (int tries = 0; tries < 366 && date.isValid(); ++tries, date = date.addDays(direction)) {
+        if ((m_first.isValid() && date < m_first) || (m_last.isValid() && date > m_last))
+            return false;
+        if (isSelectableDate(date)) {
+            select(date.year(), date.month(), date.day());
+            showMonth(date);
+            return true;
+        }
+    }
+    return false;
+}
+
+void DatePicker::moveMonths(int months) {
+    if (months == 0)
+        return;
+    const QDate base = m_selected.isValid() ? m_selected : m_shownMonth;
+    const QDate target = base.isValid() ? base.addMonths(months) : QDate();
+    if (isSelectableDate(target)) {
+        select(target.year(), target.month(), target.day());
+        showMonth(target);
+        return;
+    }
+    for (int i = 0; i < std::abs(months); ++i) {
+        if (months < 0)
+            showPreviousMonth();
+        else
+            showNextMonth();
+    }
 }
 
 void DatePicker::showMonth(const QDate& anyDayOfMonth) {

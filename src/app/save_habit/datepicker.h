@@ -69,6 +69,12 @@ public:
     Q_INVOKABLE void select(int year, int month, int day);
     Q_INVOKABLE void showPreviousMonth();
     Q_INVOKABLE void showNextMonth();
+    // The keyboard: the chosen day moves by `days` (the arrow keys) to the nearest day in that
+    // direction that may be chosen, and its month shows. False when there is none.
+    Q_INVOKABLE bool moveSelection(int days);
+    // Page Up / Page Down: the same day `months` away when it may be chosen, else just that
+    // month on show.
+    Q_INVOKABLE void moveMonths(int months);
 
     // The OK button: the chosen day is the answer once the dialog closes.
     Q_INVOKABLE void accept();

@@ -143,6 +143,35 @@ private Q_SLOTS:
         QCOMPARE(HabitCardFacts::stepDateText(habit, step), expected);
     }
 
+    // What a screen reader hears of a cell, in both languages; a habit without dates has none.
+    void stepAccessibleName_data() {
+        QTest::addColumn<Habit>("habit");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("opened");
+        QTest::addColumn<int>("perStep");
+        QTest::addColumn<bool>("russian");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("daily, English")
+            << habit({.startDaysAgo = 3}) << 4 << 2 << 4 << false << "Step 5, 16.03, 2 of 4 done";
+        QTest::newRow("daily, Russian") << habit({.startDaysAgo = 3}) << 4 << 2 << 4 << true
+                                        << "Шаг 5, 16.03, 2 из 4 выполнено";
+        QTest::newRow("without dates") << habit({.period = HabitPeriodNothing()}) << 0 << 0 << 1
+                                       << false << "Step 1, 0 of 1 done";
+        QTest::newRow("beyond the last step")
+            << habit({.startDaysAgo = 3, .stepsCount = 3}) << 5 << 0 << 1 << false
+            << "Step 6, 0 of 1 done";
+    }
+    void stepAccessibleName() {
+        QFETCH(Habit, habit);
+        QFETCH(int, step);
+        QFETCH(int, opened);
+        QFETCH(int, perStep);
+        QFETCH(bool, russian);
+        QFETCH(QString, expected);
+        QCOMPARE(HabitCardFacts::stepAccessibleName(habit, step, opened, perStep, russian),
+                 expected);
+    }
+
     void rows_data() {
         QTest::addColumn<int>("stepsCount");
         QTest::addColumn<int>("startDaysAgo");

@@ -171,6 +171,32 @@ private Q_SLOTS:
         QCOMPARE(picker.year(), 2023);
     }
 
+    // The keyboard: arrows step over days that may not be chosen and stop at the range; Page
+    // Up/Down keep the day where they can and otherwise only turn the month.
+    void keyboardMoves() {
+        DatePicker picker;
+        const QDate tuesday = today.addDays(-1);
+        picker.setup(first, tuesday, last, &notOnWednesday, u"en"_s);
+        QVERIFY(picker.moveSelection(1));
+        QCOMPARE(picker.selected(), tuesday.addDays(2));
+        QVERIFY(picker.moveSelection(-1));
+        QCOMPARE(picker.selected(), tuesday);
+        QVERIFY(picker.moveSelection(7));
+        QCOMPARE(picker.selected(), tuesday.addDays(7));
+        QCOMPARE(picker.month(), tuesday.addDays(7).month());
+
+        picker.setup(first, last, last, {}, u"en"_s);
+        QVERIFY(!picker.moveSelection(1));
+        QCOMPARE(picker.selected(), last);
+        picker.moveMonths(-1);
+        QCOMPARE(picker.selected(), last.addMonths(-1));
+        QCOMPARE(picker.month(), last.addMonths(-1).month());
+        picker.setup(first, first, last, {}, u"en"_s);
+        picker.moveMonths(-1);
+        QCOMPARE(picker.selected(), first);
+        QVERIFY(!picker.moveSelection(-7));
+    }
+
     void answersOnce_data() {
         QTest::addColumn<bool>("accept");
         QTest::addColumn<bool>("picked");

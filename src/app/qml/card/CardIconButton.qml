@@ -12,6 +12,8 @@ RoundButton {
     property string iconName
     required property habitSizes sizes
     property color color
+    // What the button does, as its tooltip and for screen readers.
+    property string label
 
     implicitWidth: root.sizes.iconButtonSize
     implicitHeight: root.sizes.iconButtonSize
@@ -22,7 +24,23 @@ RoundButton {
     leftInset: 0
     rightInset: 0
     flat: true
-    focusPolicy: Qt.NoFocus
+    // Reached by Tab; a click leaves the focus where it was.
+    focusPolicy: Qt.TabFocus
+    Accessible.name: root.label
+    Accessible.role: Accessible.Button
+    ToolTip.visible: root.label.length > 0 && (root.hovered || root.visualFocus)
+    ToolTip.delay: 500
+    ToolTip.text: root.label
+
+    // The keyboard's focus ring.
+    Rectangle {
+        anchors.fill: parent
+        visible: root.visualFocus
+        radius: width / 2
+        color: "transparent"
+        border.width: 2
+        border.color: root.color
+    }
 
     contentItem: Text {
         text: root.iconName

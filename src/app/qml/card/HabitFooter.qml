@@ -117,9 +117,7 @@ AnimatedInsertRemove {
                     iconName: "date_range"
                     sizes: root.sizes
                     color: root.showAllDates ? root.facts.startColor : root.grey
-                    ToolTip.visible: hovered
-                    ToolTip.delay: 500
-                    ToolTip.text: root.facts.showAllDatesText
+                    label: root.facts.showAllDatesText
                     onClicked: root.showAllDatesClicked()
                 }
             }

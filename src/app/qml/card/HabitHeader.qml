@@ -78,6 +78,7 @@ Item {
                             visible: !root.facts.archived
                             enabled: root.interactive
                             iconName: "edit"
+                            label: L10n.ru ? "Изменить" : "Edit"
                             sizes: root.sizes
                             color: root.facts.startColor
                             onClicked: root.editClicked()
@@ -88,6 +89,7 @@ Item {
                             x: root.facts.archived ? 0 : editButton.implicitWidth
                             enabled: root.interactive
                             iconName: "close"
+                            label: L10n.t["delete"]
                             sizes: root.sizes
                             color: root.facts.startColor
                             onClicked: root.deleteClicked()
@@ -107,6 +109,8 @@ Item {
                     objectName: "expand_habit_" + root.habitKey
                     enabled: root.interactive
                     iconName: "expand_more"
+                    label: root.expanded ? (L10n.ru ? "Свернуть" : "Collapse")
+                                         : (L10n.ru ? "Развернуть" : "Expand")
                     sizes: root.sizes
                     color: root.facts.startColor
                     onClicked: root.expandClicked()
@@ -228,6 +232,7 @@ Item {
                             objectName: "archive_habit_" + root.habitKey
                             enabled: root.interactive
                             iconName: "archive"
+                            label: L10n.ru ? "В архив" : "Archive"
                             sizes: root.sizes
                             color: root.facts.startColor
                             onClicked: root.archiveClicked()
@@ -245,6 +250,7 @@ Item {
                             objectName: "unarchive_habit_" + root.habitKey
                             enabled: root.interactive
                             iconName: "unarchive"
+                            label: L10n.ru ? "Из архива" : "Unarchive"
                             sizes: root.sizes
                             color: root.facts.startColor
                             onClicked: root.unarchiveClicked()

@@ -28,8 +28,15 @@ Rectangle {
     // The cover of a step not done.
     required property color closedColor
 
+    // The grid's keyboard stop: the one cell of the card that Tab reaches.
+    property bool focusStop: false
+    // The arrow keys move the grid's stop; the cell that becomes it takes the focus.
+    property bool takeFocus: false
+
     // The step is active and was clicked: one more item of it is to be opened.
     signal clicked()
+    // An arrow key: the stop is to move by `delta` steps.
+    signal moveRequested(int delta)
 
     readonly property stepFacts cell: cellState.facts
     // Where the date stands: under the letter, or under the tap hand on the cover.
@@ -37,6 +44,34 @@ Rectangle {
     readonly property real closedTop: (root.height - root.sizes.touchIconSize - 4 - date.height) / 2
 
     objectName: "StepWidget_" + root.habitKey + "_" + root.step
+    // The cell that has the focus keeps its stop until the focus leaves it.
+    activeFocusOnTab: root.interactive && root.cell.exists && (root.focusStop || root.activeFocus)
+    onTakeFocusChanged: {
+        if (root.takeFocus && root.cell.exists)
+            root.forceActiveFocus(Qt.TabFocusReason);
+    }
+
+    Keys.onLeftPressed: root.moveRequested(-1)
+    Keys.onRightPressed: root.moveRequested(1)
+    Keys.onUpPressed: root.moveRequested(-7)
+    Keys.onDownPressed: root.moveRequested(7)
+    Keys.onSpacePressed: root.press()
+    Keys.onReturnPressed: root.press()
+    Keys.onEnterPressed: root.press()
+
+    function press() {
+        if (root.interactive && root.cell.active)
+            root.clicked();
+    }
+
+    Accessible.role: Accessible.Button
+    // Read again when the language changes.
+    Accessible.name: L10n.ru, HabitCards.stepAccessibleName(root.facts ? root.facts.habit : null, root.step,
+                                                            root.cell.openedItems,
+                                                            root.cell.itemsPerStep)
+    Accessible.focusable: root.cell.exists
+    Accessible.ignored: !root.cell.exists
+    Accessible.onPressAction: root.press()
     // Beyond the last step a cell is only background.
     color: root.cell.exists ? "transparent" : root.background
 
@@ -175,8 +210,7 @@ Rectangle {
         objectName: "habit_step_" + root.habitKey + "_" + root.step
         anchors.fill: parent
         enabled: root.interactive && root.cell.active
-        Accessible.role: Accessible.Button
-        Accessible.name: root.cell.letter
+        Accessible.ignored: true
         onClicked: root.clicked()
 
         Rectangle {
@@ -184,6 +218,27 @@ Rectangle {
             color: "white"
             opacity: 0.2
             visible: button.pressed
+        }
+    }
+
+    // The keyboard's focus ring.
+    Rectangle {
+        objectName: "focus_ring"
+        anchors.fill: parent
+        anchors.margins: 2
+        visible: root.activeFocus
+        color: "transparent"
+        border.width: 3
+        border.color: "white"
+        radius: 4
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 3
+            color: "transparent"
+            border.width: 1
+            border.color: "#99000000"
+            radius: 2
         }
     }
 }

@@ -26,6 +26,28 @@ Item {
     signal stepClicked(int step)
 
     readonly property string habitKey: root.facts.habitKey
+    // The cell that Tab reaches and the arrow keys move: today's step until the keys move it.
+    property int focusStep: -1
+    readonly property int shownFocusStep: root.focusStep >= 0 && root.focusStep < root.facts.stepCount
+                                          && root.rowShown(Math.floor(root.focusStep / 7))
+                                          ? root.focusStep
+                                          : Math.max(0, Math.min(root.facts.todayStep,
+                                                                 root.facts.stepCount - 1))
+    property bool keyMoved: false
+
+    function rowShown(row: int): bool {
+        return root.expanded || row === root.facts.currentRow;
+    }
+
+    // Moves the keyboard stop by `delta` steps within the rows on show and the steps there are.
+    function moveFocus(from: int, delta: int) {
+        const to = from + delta;
+        if (to < 0 || to >= root.facts.stepCount || !root.rowShown(Math.floor(to / 7)))
+            return;
+        root.keyMoved = false;
+        root.focusStep = to;
+        root.keyMoved = true;
+    }
     // A formed habit's gradient keeps moving, when the setting allows it.
     readonly property bool animated: root.animateFinished && root.facts.finished
 
@@ -131,7 +153,10 @@ Item {
                                 background: root.background
                                 grey: root.grey
                                 closedColor: root.closedColor
+                                focusStop: cell.step === root.shownFocusStep
+                                takeFocus: root.keyMoved && cell.step === root.focusStep
                                 onClicked: root.stepClicked(cell.step)
+                                onMoveRequested: delta => root.moveFocus(cell.step, delta)
                             }
                         }
                     }

@@ -52,6 +52,15 @@ Item {
         exitAnimation.restart();
     }
 
+    // The message's action, as if its button were pressed (the keyboard's undo). Answers whether
+    // there was one to run.
+    function runAction(): bool {
+        if (!bar.visible || exitAnimation.running || root.pendingAction === null)
+            return false;
+        actionButton.clicked();
+        return true;
+    }
+
     function hideBar() {
         bar.visible = false;
         root.pendingAction = null;

@@ -68,11 +68,27 @@ ListView {
         id: ends
     }
 
-    model: HabitsListModel {
+    // Cards flow into columns of a readable width on a wide list.
+    readonly property int columns: WideLayout.columns(root.width)
+    readonly property real columnWidth: WideLayout.columnWidth(root.width, root.columns)
+
+    // The view's row that shows the habit, or -1.
+    function viewRowOf(habitId: real): int {
+        const row = habitsModel.rowOf(habitId);
+        return root.columns > 1 ? groupedModel.groupOf(row) : row;
+    }
+
+    HabitsListModel {
         id: habitsModel
         state: App.state
         filter: root.filter
     }
+    GroupedRowsModel {
+        id: groupedModel
+        source: habitsModel
+        columns: root.columns
+    }
+
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar {}
 
@@ -113,6 +129,36 @@ ListView {
         }
     }
 
+    // The keyboard's focus moving to a card's control out of sight scrolls it into view.
+    Connections {
+        target: root.Window.window
+        enabled: root.visible
+
+        function onActiveFocusItemChanged() {
+            const item = root.Window.activeFocusItem;
+            if (item && root.contentItem && item !== root && root.isAncestorOf(item))
+                root.reveal(item);
+        }
+    }
+
+    function reveal(item: Item) {
+        const top = item.mapToItem(root.contentItem, 0, 0).y;
+        const bottom = top + item.height;
+        const margin = 8;
+        if (top - margin < root.contentY)
+            root.contentY = Math.max(root.originY, top - margin);
+        else if (bottom + margin > root.contentY + root.height)
+            root.contentY = Math.min(bottom + margin - root.height,
+                                     root.originY + root.contentHeight - root.height);
+    }
+
+    function isAncestorOf(item: Item): bool {
+        for (let p = item; p; p = p.parent)
+            if (p === root.contentItem)
+                return true;
+        return false;
+    }
+
     NumberAnimation {
         id: itemRun
         target: root
@@ -135,58 +181,98 @@ ListView {
         onFinished: root.highlightedId = null
     }
 
-    delegate: Item {
-        id: entry
+    // One card per row in a narrow list, each following its habit through every change; in a
+    // wide one, a row of cards per row of the view. The model and its delegate change together:
+    // a delegate never sees the other model's rows.
+    readonly property bool grouped: root.columns > 1
+    onGroupedChanged: root.applyLayout()
+    Component.onCompleted: root.applyLayout()
 
-        required property var habit
-        required property var prevHabit
-        required property real habitId
-        required property bool expanded
-        required property bool showAllDates
+    function applyLayout() {
+        root.model = null;
+        root.delegate = root.grouped ? cardsRow : singleCard;
+        root.model = root.grouped ? groupedModel : habitsModel;
+    }
 
-        // Set once the card has had its first layout.
-        property bool measured: false
+    Component {
+        id: singleCard
 
-        width: ListView.view.width
-        // Until its first layout a row claims at least a typical card's height: rows of no height
-        // would let the view build every card of the list at once to fill the screen.
-        height: entry.measured ? card.implicitHeight
-                               : Math.max(card.implicitHeight, root.estimatedCardHeight)
+        Item {
+            id: entry
 
-        // Fires after the layout that follows completion. A timer of the row rather than
-        // Qt.callLater: it goes with the row, where a queued call could reach a row that the view
-        // has already destroyed.
-        Timer {
-            interval: 0
-            running: true
-            onTriggered: entry.measured = true
-        }
+            required property var habit
+            required property var prevHabit
+            required property real habitId
+            required property bool expanded
+            required property bool showAllDates
 
-        HabitCard {
-            id: card
-            objectName: "habit_widget_" + entry.habitId
-            width: entry.width
-            habit: entry.habit
-            prevHabit: entry.prevHabit
-            listAnimation: root.listAnimation
-            itemAnimation: root.itemAnimation
-            highlightAnimation: entry.habitId === root.highlightedId ? root.highlightAnimation : 0
-            sizes: root.sizes
-            isVisible: h => habitsModel.accepts(h)
-            expanded: entry.expanded
-            showAllDates: entry.showAllDates
-            animateFinishedHabitBackground: App.state.animateFinishedHabitBackground
-            animateOpenCurrentStepBackground: App.state.animateOpenCurrentStepBackground
-            expandDuration: root.expandDuration
+            // Set once the card has had its first layout.
+            property bool measured: false
 
-            onChangeReported: (newHabit, changeType) => {
-                controller.changeHabit(entry.habit, newHabit, changeType);
+            width: ListView.view.width
+            // Until its first layout a row claims at least a typical card's height: rows of no
+            // height would let the view build every card of the list at once to fill the screen.
+            height: entry.measured ? card.implicitHeight
+                                   : Math.max(card.implicitHeight, root.estimatedCardHeight)
+
+            // Fires after the layout that follows completion. A timer of the row rather than
+            // Qt.callLater: it goes with the row, where a queued call could reach a row that the
+            // view has already destroyed.
+            Timer {
+                interval: 0
+                running: true
+                onTriggered: entry.measured = true
             }
-            onStepClicked: (step, newHabit) => controller.reportStepClick(step, newHabit)
-            onToggleExpanded: controller.toggleExpanded(entry.habitId)
-            onToggleShowAllDates: controller.toggleShowAllDates(entry.habitId)
-            onDeleteClicked: controller.requestDelete(entry.habit)
-            onEditClicked: controller.edit(entry.habit)
+
+            HabitsListCard {
+                id: card
+                x: WideLayout.firstColumnX(entry.width, 1)
+                width: WideLayout.columnWidth(entry.width, 1)
+                list: root
+                entry: entry
+            }
+        }
+    }
+
+    Component {
+        id: cardsRow
+
+        Item {
+            id: group
+
+            required property var entries
+
+            property bool measured: false
+
+            width: ListView.view.width
+            height: group.measured ? cards.implicitHeight + WideLayout.gap
+                                   : Math.max(cards.implicitHeight, root.estimatedCardHeight)
+
+            Timer {
+                interval: 0
+                running: true
+                onTriggered: group.measured = true
+            }
+
+            Row {
+                id: cards
+                x: WideLayout.gap
+                spacing: WideLayout.gap
+
+                Repeater {
+                    // A number: the cards stay when their entries change, and only the last row
+                    // gains or loses cards.
+                    model: group.entries.length
+
+                    HabitsListCard {
+                        required property int index
+
+                        width: root.columnWidth
+                        list: root
+                        entry: group.entries[index]
+                    }
+                }
+            }
         }
     }
 

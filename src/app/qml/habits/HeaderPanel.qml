@@ -106,6 +106,7 @@ Item {
             rightInset: 0
             flat: true
             text: "close"
+            Accessible.name: L10n.ru ? "Закрыть" : "Close"
             font.family: Theme.iconFontFamily
             font.pixelSize: 16
             font.capitalization: Font.MixedCase

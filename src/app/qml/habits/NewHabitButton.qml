@@ -22,8 +22,9 @@ RoundButton {
     font.capitalization: Font.MixedCase
     Material.elevation: Shadows.elevation(6)
 
-    ToolTip.visible: root.hovered || root.pressed
+    ToolTip.visible: root.hovered || root.pressed || root.visualFocus
     ToolTip.text: L10n.ru ? "Новая привычка" : "New habit"
+    Accessible.name: root.ToolTip.text
 
     onClicked: NewHabitFlow.start()
 }

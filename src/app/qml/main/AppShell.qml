@@ -41,6 +41,13 @@ Item {
         onClicked: root.goBack()
     }
 
+    // Undo is the action of the message on screen, whichever screen showed it.
+    Shortcut {
+        sequence: "Ctrl+Z"
+        context: Qt.WindowShortcut
+        onActivated: Snackbars.host?.runAction()
+    }
+
     SnackbarHost {
         isDefault: true
         anchors.fill: parent

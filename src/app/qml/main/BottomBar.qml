@@ -5,26 +5,31 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import TopWork
 
-// The main screen's fixed bottom navigation: one entry per section, then "More".
+// The main screen's navigation: one entry per section, then "More". A bar along the bottom, or on
+// a wide window a rail down the side (`vertical`), with the same entries.
 Pane {
     id: root
 
+    property bool vertical: false
     // {icon, label} per section.
     property var sections: []
     property int selectedIndex: 0
     property string moreLabel
+    readonly property Item moreEntry: more
 
     // Entry `index` was tapped; the last index is "More".
     signal tapped(int index)
 
     padding: 0
     // Two children (the shadow and the row), so the pane cannot take its height from the row.
-    contentHeight: entries.implicitHeight
+    contentHeight: root.vertical ? 0 : entries.implicitHeight
+    contentWidth: root.vertical ? WideLayout.railWidth : 0
     Material.elevation: 0
     Material.background: AppTheme.dark ? "#212121" : "#FFFFFF"
 
     // A light theme lifts the bar off the page with a soft shadow, a dark one with a hairline.
     Rectangle {
+        visible: !root.vertical
         anchors.bottom: parent.top
         width: parent.width
         height: 4
@@ -34,10 +39,24 @@ Pane {
         }
     }
 
-    RowLayout {
+    // The rail's edge against the page.
+    Rectangle {
+        visible: root.vertical
+        anchors.right: parent.right
+        width: 1
+        height: parent.height
+        color: AppTheme.dark ? "#40000000" : "#1F000000"
+    }
+
+    GridLayout {
         id: entries
-        anchors.fill: parent
-        spacing: 0
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.topMargin: root.vertical ? 8 : 0
+        columns: root.vertical ? 1 : root.sections.length + 1
+        rowSpacing: root.vertical ? 4 : 0
+        columnSpacing: 0
 
         Repeater {
             model: root.sections
@@ -49,6 +68,7 @@ Pane {
                 objectName: "bottom_item_" + index
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                Layout.preferredHeight: root.vertical ? 64 : 56
                 iconName: modelData.icon
                 text: modelData.label
                 selected: index === root.selectedIndex
@@ -59,9 +79,11 @@ Pane {
         }
 
         BottomBarEntry {
+            id: more
             objectName: "bottom_item_more"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
+            Layout.preferredHeight: root.vertical ? 64 : 56
             iconName: "more_horiz"
             text: root.moreLabel
             selectedColor: AppTheme.dark ? AppTheme.accent : AppTheme.primary

@@ -20,12 +20,22 @@ Menu {
 
     // Opens with the bottom-right corner at (right, bottom) of the parent.
     function openAt(right: real, bottom: real) {
+        root.buildEntries();
+        root.popup(right - root.width, bottom - root.height);
+    }
+
+    // Beside a rail: the menu's left edge at `left`, its bottom at `bottom`.
+    function openBeside(left: real, bottom: real) {
+        root.buildEntries();
+        root.popup(left, Math.max(0, bottom - root.height));
+    }
+
+    function buildEntries() {
         if (!root.entriesWanted) {
             root.entriesWanted = true;
             // The menu's height must count the entries just built.
             (root.contentItem as ListView)?.forceLayout();
         }
-        root.popup(right - root.width, bottom - root.height);
     }
 
     Material.elevation: Shadows.elevation(8)

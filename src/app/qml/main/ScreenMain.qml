@@ -17,6 +17,8 @@ AppScreen {
     property bool started: false
 
     readonly property int selectedIndex: model.selectedIndex
+    // A wide window shows the sections on a rail at the side instead of the bottom bar.
+    readonly property bool wide: WideLayout.rail(root.width)
     // Transient messages keep clear of the bottom bar.
     snackbarInset: bottomBar.height
 
@@ -68,6 +70,35 @@ AppScreen {
         id: model
     }
 
+    // The keyboard's ways to what the bars and buttons offer, while this screen is on top.
+    readonly property MainScreenModel screenModel: model
+    readonly property bool onTop: root.StackView.status === StackView.Active
+                                  || root.StackView.view === null
+    Shortcut {
+        sequence: "Ctrl+N"
+        enabled: root.onTop
+        onActivated: NewHabitFlow.start()
+    }
+    Shortcut {
+        sequence: "Ctrl+,"
+        enabled: root.onTop
+        onActivated: model.choose("settings")
+    }
+    Instantiator {
+        model: 4
+
+        Shortcut {
+            required property int index
+
+            sequence: "Ctrl+" + (index + 1)
+            enabled: root.onTop && index < root.screenModel.sectionCount
+            onActivated: {
+                if (root.screenModel.selectedIndex !== index)
+                    root.screenModel.tap(index);
+            }
+        }
+    }
+
     header: TitleBar {
         title: model.title
 
@@ -100,9 +131,20 @@ AppScreen {
 
     // Every section stays alive, so each keeps its scroll position and animations; only the
     // selected one is shown.
+    ComponentHost {
+        id: rail
+        active: root.wide
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: rail.active ? WideLayout.railWidth : 0
+        sourceComponent: navigation
+    }
+
     StackLayout {
         id: body
         anchors.fill: parent
+        anchors.leftMargin: rail.width
         // Lists scroll under the bars, never over them.
         clip: true
         currentIndex: model.selectedIndex
@@ -144,14 +186,33 @@ AppScreen {
 
     InstallUpdateWidget {}
 
-    footer: BottomBar {
+    footer: ComponentHost {
         id: bottomBar
-        sections: model.sections
-        selectedIndex: model.selectedIndex
-        moreLabel: model.moreLabel
-        onTapped: index => {
-            if (model.tap(index))
-                moreMenu.openAt(root.width, root.height);
+        active: !root.wide
+        sourceComponent: navigation
+    }
+
+    // The same entries as a bar or as a rail; only one exists at a time.
+    Component {
+        id: navigation
+
+        BottomBar {
+            id: bar
+            vertical: root.wide
+            sections: model.sections
+            selectedIndex: model.selectedIndex
+            moreLabel: model.moreLabel
+            onTapped: index => {
+                if (!model.tap(index))
+                    return;
+                if (bar.vertical) {
+                    const more = bar.moreEntry;
+                    const corner = more.mapToItem(root, more.width, more.height);
+                    moreMenu.openBeside(corner.x, corner.y);
+                } else {
+                    moreMenu.openAt(root.width, root.height);
+                }
+            }
         }
     }
 

@@ -18,7 +18,10 @@ ToolButton {
         color: root.iconColor
     }
 
-    ToolTip.visible: root.hovered && root.tooltip.length > 0
+    Accessible.name: root.tooltip.length > 0 ? root.tooltip : root.iconName
+    // A hidden button (the developer's ones) is not read out.
+    Accessible.ignored: !root.visible
+    ToolTip.visible: (root.hovered || root.visualFocus) && root.tooltip.length > 0
     ToolTip.delay: 500
     ToolTip.text: root.tooltip
 }

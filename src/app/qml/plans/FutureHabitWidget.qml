@@ -86,8 +86,6 @@ Item {
         sizes: root.sizes
         color: root.color
         Layout.alignment: Qt.AlignVCenter
-        ToolTip.visible: hovered
-        ToolTip.delay: 500
-        ToolTip.text: tooltip
+        label: tooltip
     }
 }

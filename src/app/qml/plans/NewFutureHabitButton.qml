@@ -22,6 +22,7 @@ RoundButton {
     font.capitalization: Font.MixedCase
     Material.elevation: Shadows.elevation(6)
 
-    ToolTip.visible: root.hovered || root.pressed
+    ToolTip.visible: root.hovered || root.pressed || root.visualFocus
     ToolTip.text: L10n.ru ? "Новая планируемая привычка" : "New planned habit"
+    Accessible.name: root.ToolTip.text
 }

@@ -151,7 +151,9 @@ Item {
                 required property int index
 
                 objectName: "futureHabit_" + entry.planId
-                width: ListView.view.width
+                // A wide window keeps the rows at a card's readable width, centred.
+                x: WideLayout.firstColumnX(ListView.view.width, 1)
+                width: WideLayout.columnWidth(ListView.view.width, 1)
                 height: widget.implicitHeight
                 activeFocusOnTab: true
                 reorder: reorder

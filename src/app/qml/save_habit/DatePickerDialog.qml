@@ -64,6 +64,27 @@ Dialog {
     ColumnLayout {
         id: body
         spacing: 0
+        focus: true
+        // Without a mouse: the arrow keys move the chosen day, Page Up / Page Down the month, Enter
+        // accepts.
+        Keys.onLeftPressed: calendar.moveSelection(-1)
+        Keys.onRightPressed: calendar.moveSelection(1)
+        Keys.onUpPressed: calendar.moveSelection(-7)
+        Keys.onDownPressed: calendar.moveSelection(7)
+        Keys.onPressed: event => {
+            if (event.key === Qt.Key_PageUp) {
+                calendar.moveMonths(-1);
+                event.accepted = true;
+            } else if (event.key === Qt.Key_PageDown) {
+                calendar.moveMonths(1);
+                event.accepted = true;
+            } else if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                       && calendar.canAccept) {
+                calendar.accept();
+                root.close();
+                event.accepted = true;
+            }
+        }
 
         RowLayout {
             Layout.fillWidth: true

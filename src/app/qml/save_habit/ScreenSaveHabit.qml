@@ -51,6 +51,14 @@ AppScreen {
         }
     }
 
+    // Ctrl+S saves as the title bar's button does, while this screen is on top.
+    Shortcut {
+        sequence: "Ctrl+S"
+        enabled: form.canSave && (root.StackView.status === StackView.Active
+                                  || root.StackView.view === null)
+        onActivated: form.save()
+    }
+
     SaveHabitForm {
         id: form
         arguments: root.arguments
@@ -93,6 +101,8 @@ AppScreen {
                 label: L10n.t.habit
                 placeholderText: L10n.t.habitExample
                 maximumLength: form.maxNameLength
+                // The keyboard starts in the name, as the editor opens.
+                focus: true
                 Component.onCompleted: name.text = form.name
                 onTextEdited: form.name = name.text
                 onAccepted: motivation.forceActiveFocus()

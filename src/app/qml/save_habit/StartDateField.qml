@@ -3,8 +3,9 @@ import QtQuick
 import QtQuick.Controls
 import TopWork
 
-// The start date: read-only, never focused; a tap opens the date picker. Its text is worked out
-// afresh when the calendar day changes, so "today" in it stays true across midnight.
+// The start date: read-only; a tap, or Space or Enter once Tab reached it, opens the date picker.
+// Its text is worked out afresh when the calendar day changes, so "today" in it stays true across
+// midnight.
 FormTextField {
     id: root
 
@@ -20,8 +21,14 @@ FormTextField {
     }
     readOnly: true
     activeFocusOnPress: false
-    activeFocusOnTab: false
+    activeFocusOnTab: true
     selectByMouse: false
+    Accessible.role: Accessible.Button
+    Accessible.onPressAction: root.form.pickStartDate()
+
+    Keys.onSpacePressed: root.form.pickStartDate()
+    Keys.onReturnPressed: root.form.pickStartDate()
+    Keys.onEnterPressed: root.form.pickStartDate()
 
     DailyTicker {
         id: ticker

@@ -54,8 +54,10 @@ Item {
         cacheBuffer: 400
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
+        // A wide window keeps the strips at a readable width, centred.
         delegate: StatisticEntry {
-            width: ListView.view.width
+            x: Math.max(0, (ListView.view.width - width) / 2)
+            width: Math.min(ListView.view.width, 900)
         }
     }
 }
