@@ -17,7 +17,12 @@ ToolButton {
 
     implicitWidth: 40
     implicitHeight: 40
-    focusPolicy: Qt.NoFocus
+    // Reached by Tab after its field; a click leaves the focus in the field.
+    focusPolicy: Qt.TabFocus
+    Accessible.name: L10n.ru ? "Выбрать из списка" : "Choose from the list"
+    ToolTip.visible: root.hovered || root.visualFocus
+    ToolTip.delay: 500
+    ToolTip.text: root.Accessible.name
 
     contentItem: MaterialIcon {
         text: "arrow_drop_down"
