@@ -267,6 +267,20 @@ private Q_SLOTS:
         QCOMPARE(*answer, std::optional<QDate>(QDate(2023, 3, 23)));
     }
 
+    // Without a mouse: the arrows choose the day (over a refused Wednesday), Page Down turns
+    // the month (its 23rd is past the range, so the chosen day stays), Enter accepts.
+    void dialogByKeyboard() {
+        std::optional<std::optional<QDate>> answer;
+        ask(&answer, QDate(2023, 3, 14));
+        QTest::keyClick(m_window.get(), Qt::Key_Right);
+        QTest::keyClick(m_window.get(), Qt::Key_Down);
+        QTest::keyClick(m_window.get(), Qt::Key_PageDown);
+        QTRY_COMPARE(named(u"date_picker_month"_s)->property("text").toString(), u"April 2023"_s);
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        QTRY_VERIFY(answer.has_value());
+        QCOMPARE(*answer, std::optional<QDate>(QDate(2023, 3, 23)));
+    }
+
     void dialogCancelAnswersNone() {
         std::optional<std::optional<QDate>> answer;
         ask(&answer, QDate(2023, 3, 16));
