@@ -14,6 +14,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/plans.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/card.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/save_habit.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/dump.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/news.cmake)
 
 # The catalogue as the screens read it
 topwork_add_test(tst_l10nbridge SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_l10nbridge.cpp

@@ -74,6 +74,10 @@ public:
     }
 
     Q_INVOKABLE bool exists(const QString& name) const { return QFile::exists(path(name)); }
+    // Writes one flag of the store, as an earlier run would have left it.
+    Q_INVOKABLE void storeBool(const QString& key, bool value) const {
+        m_di->storage->setBool(key, value);
+    }
 
 private:
     QString m_folder;

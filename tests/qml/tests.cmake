@@ -15,6 +15,7 @@ target_compile_definitions(tst_qml PRIVATE QUICK_TEST_SOURCE_DIR="${CMAKE_CURREN
 
 # Listed, not globbed: a CONFIGURE_DEPENDS glob makes every build check this folder again first.
 set(_qml_test_files
+    tst_about
     tst_activehabits
     tst_archivesorting
     tst_askingdialog
@@ -24,6 +25,7 @@ set(_qml_test_files
     tst_futurehabits
     tst_habitcard
     tst_keyboard
+    tst_news
     tst_savehabit
     tst_screenmain
     tst_settings

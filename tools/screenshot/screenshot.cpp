@@ -180,6 +180,14 @@ QObject* findView(QObject* root, const QString& name) {
     return nullptr;
 }
 
+// Presses a button; a combo box is pressed by opening its list.
+bool press(QObject* view) {
+    if (QMetaObject::invokeMethod(view, "clicked"))
+        return true;
+    QObject* popup = view->property("popup").value<QObject*>();
+    return popup && QMetaObject::invokeMethod(popup, "open");
+}
+
 bool openRoute(Navigation& navigation, const QString& route) {
     if (route == Navigation::rootRoute)
         return true;
@@ -274,7 +282,7 @@ int main(int argc, char* argv[]) {
     for (qsizetype i = 0; i < options.clicks.size(); ++i) {
         QTimer::singleShot(int(i + 1) * clickGapMs, &app, [&, name = options.clicks.at(i)] {
             QObject* view = findView(window->contentItem(), name);
-            if (!view || !QMetaObject::invokeMethod(view, "clicked")) {
+            if (!view || !press(view)) {
                 exitCode = fail(QStringLiteral("nothing named %1 to press").arg(name));
                 QGuiApplication::quit();
             }

@@ -18,3 +18,13 @@ bool NewsCallbacksImpl::isStoriesFeatureOn() const {
 bool NewsCallbacksImpl::isDumpFeatureOn() const {
     return m_state && m_state->isFeatureOn(Feature::DUMP);
 }
+
+void NewsCallbacksImpl::askToLaunchUrl(const QString& url) {
+    if (m_urlLauncher)
+        m_urlLauncher->askToLaunchUrl(url);
+}
+
+void NewsCallbacksImpl::askToSendEmail(const QString& address) {
+    if (m_urlLauncher)
+        m_urlLauncher->askToSendEmail(address);
+}

@@ -16,6 +16,8 @@ public:
     bool isDesktopWindowsFeatureOn() const override;
     bool isStoriesFeatureOn() const override;
     bool isDumpFeatureOn() const override;
+    void askToLaunchUrl(const QString& url) override;
+    void askToSendEmail(const QString& address) override;
 
     std::shared_ptr<UrlLauncher> urlLauncher() const { return m_urlLauncher; }
 
