@@ -7,16 +7,16 @@
 #include "desktopurlhandler.h"
 #include "dump/filedialogs.h"
 #include "domain/storageprefs.h"
+#include "l10n/applocalizations.h"
 #include "save_habit/datepicker.h"
 #include "shell/quitsignals.h"
 #include "startup/di.h"
 #include "startup/logutil.h"
-#include "l10n/applocalizations.h"
 #include "stories/storiesrepo.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFontDatabase>
-#include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlEngine>
