@@ -12,6 +12,7 @@ PACKAGES=(
   qt6-image-formats-plugins qt6-qpa-plugins libgl-dev
   nlohmann-json3-dev libicu-dev
   xdg-user-dirs fonts-noto-color-emoji tzdata
+  dbus-daemon dbus-session-bus-common
   appstream
   xvfb xauth at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0
 )

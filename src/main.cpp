@@ -3,18 +3,20 @@
 // writes its last change when main() returns, also after SIGTERM, SIGINT or SIGHUP.
 #include "appcontext.h"
 #include "desktop/desktopinstance.h"
+#include "desktop/reminders/desktopreminders.h"
 #include "desktopurlhandler.h"
 #include "dump/filedialogs.h"
 #include "domain/storageprefs.h"
+#include "l10n/applocalizations.h"
 #include "save_habit/datepicker.h"
 #include "shell/quitsignals.h"
 #include "startup/di.h"
 #include "startup/logutil.h"
 #include "stories/storiesrepo.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -84,7 +86,8 @@ int main(int argc, char* argv[]) {
                              "(DISPLAY and WAYLAND_DISPLAY are not set).\n");
         return 2;
     }
-    QGuiApplication app(argc, argv);
+    // A widgets application: the tray icon's menu is a widget.
+    QApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Top Work"));
     QGuiApplication::setOrganizationName(QStringLiteral("TopWork"));
     QQuickStyle::setStyle(QStringLiteral("Material"));
@@ -95,13 +98,20 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> code = instance.handOverOrLock())
         return *code;
 
+    // Reminders are shown in the language the window speaks, once there is a window.
+    const AppContext* shownContext = nullptr;
+    DesktopReminders reminders(
+        [&shownContext] { return shownContext && catalogueOf(shownContext->l10n()).isRussian(); });
+    QObject::connect(&reminders, &DesktopReminders::openRequested, &instance,
+                     &DesktopInstance::activationRequested);
+
     // 3. The container: platform, store, version, features and state.
     std::shared_ptr<Di> di;
     // 4. The stories repository.
     std::shared_ptr<StoriesRepo> storiesRepo;
     try {
         di = DiFactory::theDefault(std::make_shared<DesktopUrlHandler>(),
-                                   instance.documentsLocator());
+                                   instance.documentsLocator(), reminders.channel());
         storiesRepo = DiFactory::storiesRepo();
     } catch (const std::exception& e) {
         return showStartupError(app, QString::fromUtf8(e.what()));
@@ -112,6 +122,8 @@ int main(int argc, char* argv[]) {
 
     // 5. The user interface, above the objects every screen shares for the whole run.
     AppContext context(AppContext::Shared::from(di, std::move(storiesRepo)));
+    shownContext = &context;
+    reminders.start(di->theState.get());
     int exitCode = 0;
     di->crashReporter()->runApp([&] {
         // A plain engine: QQmlApplicationEngine would also ask a file selector about every file
@@ -136,6 +148,7 @@ int main(int argc, char* argv[]) {
             return;
         }
         instance.attachWindow(qobject_cast<QWindow*>(window.get()));
+        reminders.attachWindow(qobject_cast<QWindow*>(window.get()));
 #ifdef TOPWORK_FIRST_FRAME_PROBE
         if (auto* quickWindow = qobject_cast<QQuickWindow*>(window.get())) {
             QObject::connect(quickWindow, &QQuickWindow::frameSwapped, &app, [&] {

@@ -10,3 +10,7 @@ topwork_add_test(tst_install SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_install.cpp L
 target_compile_definitions(tst_install PRIVATE
     TOPWORK_CMAKE="${CMAKE_COMMAND}" TOPWORK_BUILD_DIR="${CMAKE_BINARY_DIR}")
 add_dependencies(tst_install topwork topwork_icons)
+
+# Reminders against a session bus and a notification server of the test's own
+topwork_add_test(tst_reminders SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_reminders.cpp LIBS topwork_desktop)
+topwork_add_test(tst_reminderschedule SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_reminderschedule.cpp LIBS topwork_desktop)

@@ -2,6 +2,7 @@
 list(APPEND APP_CPP_SOURCES
     settings/debugactions.h settings/debugactions.cpp
     settings/featureflag.h settings/featureflag.cpp
+    settings/traysetting.h settings/traysetting.cpp
 )
 
 list(APPEND APP_QML_FILES

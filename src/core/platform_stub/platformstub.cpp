@@ -40,10 +40,12 @@ PlatformStub::PlatformStub(Env env, std::shared_ptr<Analytics> analytics)
 PlatformStub::PlatformStub(Env env, std::shared_ptr<StorageProvider> storageProvider,
                            std::shared_ptr<PackageInfoProvider> packageInfoProvider,
                            std::shared_ptr<Analytics> analytics,
-                           std::shared_ptr<DumpChannel> dumpChannel)
+                           std::shared_ptr<DumpChannel> dumpChannel,
+                           std::shared_ptr<NotificationChannel> notificationChannel)
     : env(env) {
     // Created once, in the order the platform lists its services.
-    m_notificationChannel = std::make_shared<NotificationChannelStub>();
+    m_notificationChannel = notificationChannel ? std::move(notificationChannel)
+                                                : std::make_shared<NotificationChannelStub>();
     m_linksHandler = std::make_shared<LinksHandlerStub>();
     m_analytics = analytics ? std::move(analytics) : std::make_shared<AnalyticsStub>();
     m_crashReporter = std::make_shared<CrashReporterStub>();
@@ -61,10 +63,12 @@ PlatformStub::PlatformStub(Env env, std::shared_ptr<StorageProvider> storageProv
 PlatformDesktop::PlatformDesktop(Env env, PackageInfo version,
                                  std::shared_ptr<SystemUrlHandler> urlHandler,
                                  StorageProviderPrefs::DocumentsLocator documents,
-                                 std::shared_ptr<Analytics> analytics)
+                                 std::shared_ptr<Analytics> analytics,
+                                 std::shared_ptr<NotificationChannel> notificationChannel)
     : PlatformStub(env, std::make_shared<StorageProviderPrefs>(documents),
                    std::make_shared<PackageInfoProviderFixed>(std::move(version)),
-                   std::move(analytics), std::make_shared<DumpChannelFiles>(documents))
+                   std::move(analytics), std::make_shared<DumpChannelFiles>(documents),
+                   std::move(notificationChannel))
     , m_urlHandler(std::move(urlHandler)) {}
 
 std::shared_ptr<UrlLauncher> PlatformDesktop::urlLauncher() {

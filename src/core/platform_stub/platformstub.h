@@ -147,11 +147,12 @@ public:
     const Env env;
 
 protected:
-    // No `dumpChannel`: the stub's.
+    // No `dumpChannel` or `notificationChannel`: the stub's.
     PlatformStub(Env env, std::shared_ptr<StorageProvider> storageProvider,
                  std::shared_ptr<PackageInfoProvider> packageInfoProvider,
                  std::shared_ptr<Analytics> analytics,
-                 std::shared_ptr<DumpChannel> dumpChannel = nullptr);
+                 std::shared_ptr<DumpChannel> dumpChannel = nullptr,
+                 std::shared_ptr<NotificationChannel> notificationChannel = nullptr);
 
 private:
     std::shared_ptr<NotificationChannel> m_notificationChannel;
@@ -170,8 +171,8 @@ private:
 };
 
 // The desktop platforms: the stub with the file store, a fixed version, backups as files the
-// user picks, and a link opener (new on each access) when the application supplies the system's
-// link handler.
+// user picks, a link opener (new on each access) when the application supplies the system's
+// link handler, and the reminders shown by the channel the application supplies.
 class PlatformDesktop : public PlatformStub {
 public:
     std::shared_ptr<UrlLauncher> urlLauncher() override;
@@ -179,7 +180,8 @@ public:
 protected:
     PlatformDesktop(Env env, PackageInfo version, std::shared_ptr<SystemUrlHandler> urlHandler,
                     StorageProviderPrefs::DocumentsLocator documents,
-                    std::shared_ptr<Analytics> analytics);
+                    std::shared_ptr<Analytics> analytics,
+                    std::shared_ptr<NotificationChannel> notificationChannel);
 
 private:
     std::shared_ptr<SystemUrlHandler> m_urlHandler;
@@ -191,9 +193,10 @@ public:
     explicit PlatformLinux(Env env, std::shared_ptr<SystemUrlHandler> urlHandler = nullptr,
                            StorageProviderPrefs::DocumentsLocator documents =
                                &StorageProviderPrefs::documentsFolder,
-                           std::shared_ptr<Analytics> analytics = nullptr)
+                           std::shared_ptr<Analytics> analytics = nullptr,
+                           std::shared_ptr<NotificationChannel> notificationChannel = nullptr)
         : PlatformDesktop(env, version, std::move(urlHandler), std::move(documents),
-                          std::move(analytics)) {}
+                          std::move(analytics), std::move(notificationChannel)) {}
 };
 
 class PlatformWindows final : public PlatformDesktop {
@@ -202,7 +205,8 @@ public:
     explicit PlatformWindows(Env env, std::shared_ptr<SystemUrlHandler> urlHandler = nullptr,
                              StorageProviderPrefs::DocumentsLocator documents =
                                  &StorageProviderPrefs::documentsFolder,
-                             std::shared_ptr<Analytics> analytics = nullptr)
+                             std::shared_ptr<Analytics> analytics = nullptr,
+                             std::shared_ptr<NotificationChannel> notificationChannel = nullptr)
         : PlatformDesktop(env, version, std::move(urlHandler), std::move(documents),
-                          std::move(analytics)) {}
+                          std::move(analytics), std::move(notificationChannel)) {}
 };

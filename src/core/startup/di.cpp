@@ -53,11 +53,12 @@ QString Di::appNameWithFlavor() const {
 }
 
 std::shared_ptr<Di> DiFactory::theDefault(std::shared_ptr<SystemUrlHandler> urlHandler,
-                                          StorageProviderPrefs::DocumentsLocator documents) {
+                                          StorageProviderPrefs::DocumentsLocator documents,
+                                          std::shared_ptr<NotificationChannel> notifications) {
     if (TestHooks::isUiTest)
         return createDi(&DiFactory::stubPlatform);
-    return createDi([urlHandler, documents](const Env& env) {
-        return realPlatform(env, urlHandler, documents);
+    return createDi([urlHandler, documents, notifications](const Env& env) {
+        return realPlatform(env, urlHandler, documents, notifications);
     });
 }
 
@@ -70,17 +71,21 @@ std::shared_ptr<Di> DiFactory::createDi(const PlatformFactory& platformFactory) 
 
 std::shared_ptr<Platform> DiFactory::realPlatform(const Env& env,
                                                   std::shared_ptr<SystemUrlHandler> urlHandler,
-                                                  StorageProviderPrefs::DocumentsLocator documents) {
+                                                  StorageProviderPrefs::DocumentsLocator documents,
+                                                  std::shared_ptr<NotificationChannel> notifications) {
 #if defined(Q_OS_ANDROID)
     throw std::runtime_error("Unsupported platform!");
 #elif defined(Q_OS_LINUX)
-    return std::make_shared<PlatformLinux>(env, std::move(urlHandler), std::move(documents));
+    return std::make_shared<PlatformLinux>(env, std::move(urlHandler), std::move(documents),
+                                           nullptr, std::move(notifications));
 #elif defined(Q_OS_WIN)
-    return std::make_shared<PlatformWindows>(env, std::move(urlHandler), std::move(documents));
+    return std::make_shared<PlatformWindows>(env, std::move(urlHandler), std::move(documents),
+                                             nullptr, std::move(notifications));
 #else
     Q_UNUSED(env);
     Q_UNUSED(urlHandler);
     Q_UNUSED(documents);
+    Q_UNUSED(notifications);
     throw std::runtime_error("Unsupported platform!");
 #endif
 }

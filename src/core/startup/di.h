@@ -77,16 +77,20 @@ public:
     using PlatformFactory = std::function<std::shared_ptr<Platform>(const Env&)>;
 
     // The stub platform in interface tests, else the platform of this system.
-    // `documents` finds the store's folder on the desktop systems.
+    // `documents` finds the store's folder on the desktop systems; `notifications`, when given,
+    // shows the reminders there instead of the recording stub.
     static std::shared_ptr<Di> theDefault(std::shared_ptr<SystemUrlHandler> urlHandler = nullptr,
                                           StorageProviderPrefs::DocumentsLocator documents =
-                                              &StorageProviderPrefs::documentsFolder);
+                                              &StorageProviderPrefs::documentsFolder,
+                                          std::shared_ptr<NotificationChannel> notifications = nullptr);
     static std::shared_ptr<Di> createDi(const PlatformFactory& platformFactory);
     // Throws "Unsupported platform!" on a system without an implementation.
     static std::shared_ptr<Platform> realPlatform(const Env& env,
                                                   std::shared_ptr<SystemUrlHandler> urlHandler,
                                                   StorageProviderPrefs::DocumentsLocator documents =
-                                                      &StorageProviderPrefs::documentsFolder);
+                                                      &StorageProviderPrefs::documentsFolder,
+                                                  std::shared_ptr<NotificationChannel> notifications =
+                                                      nullptr);
     static std::shared_ptr<Platform> stubPlatform(const Env& env);
     // The local repository in interface tests and on the desktop systems; throws "Unsupported
     // platform!" elsewhere.

@@ -4,8 +4,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import TopWork
 
-// The settings: theme, colour scheme, language (for developers), backup, background animations
-// and the density of the habit cards. Every control writes its setting at once; the new density
+// The settings: theme, colour scheme, language (for developers), backup, background animations,
+// staying in the tray for reminders and the density of the habit cards. Every control writes its setting at once; the new density
 // reaches the habit lists when the screen is left.
 Page {
     id: root
@@ -39,6 +39,9 @@ Page {
     FeatureFlag {
         id: dumpFeature
         name: "DUMP"
+    }
+    TraySetting {
+        id: traySetting
     }
 
     Flickable {
@@ -144,6 +147,15 @@ Page {
                 text: root.ru ? "Анимация фона текущего шага" : "Current step background animation"
                 checked: App.state.animateOpenCurrentStepBackground
                 onToggled: App.state.saveAnimateOpenCurrentStepBackground(checked)
+            }
+
+            SettingsSwitch {
+                objectName: "keep_running_in_tray"
+                width: column.width
+                text: root.ru ? "Работать в трее после закрытия окна, чтобы напоминать"
+                              : "Keep running in the tray to show reminders"
+                checked: traySetting.keepRunning
+                onToggled: traySetting.keepRunning = checked
             }
 
             MenuSeparator {
