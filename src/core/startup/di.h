@@ -5,8 +5,8 @@
 #include "domain/habitreminderidprovider.h"
 #include "domain/notificationsfacade.h"
 #include "domain/repo.h"
-#include "domain/storageprefs.h"
 #include "domain/storage.h"
+#include "domain/storageprefs.h"
 #include "domain/thestate.h"
 #include "platform/env.h"
 #include "platform/platform.h"
@@ -78,17 +78,20 @@ public:
 
     // The stub platform in interface tests, else the platform of this system.
     // `documents` finds the store's folder on the desktop systems.
-    static std::shared_ptr<Di> theDefault(std::shared_ptr<SystemUrlHandler> urlHandler = nullptr,
-                                          StorageProviderPrefs::DocumentsLocator documents =
-                                              &StorageProviderPrefs::documentsFolder);
+    static std::shared_ptr<Di> theDefault(
+        std::shared_ptr<SystemUrlHandler> urlHandler = nullptr,
+        StorageProviderPrefs::DocumentsLocator documents = &StorageProviderPrefs::documentsFolder);
     static std::shared_ptr<Di> createDi(const PlatformFactory& platformFactory);
     // Throws "Unsupported platform!" on a system without an implementation.
-    static std::shared_ptr<Platform> realPlatform(const Env& env,
-                                                  std::shared_ptr<SystemUrlHandler> urlHandler,
-                                                  StorageProviderPrefs::DocumentsLocator documents =
-                                                      &StorageProviderPrefs::documentsFolder);
+    static std::shared_ptr<Platform> realPlatform(
+        const Env& env, std::shared_ptr<SystemUrlHandler> urlHandler,
+        StorageProviderPrefs::DocumentsLocator documents = &StorageProviderPrefs::documentsFolder);
     static std::shared_ptr<Platform> stubPlatform(const Env& env);
     // The local repository in interface tests and on the desktop systems; throws "Unsupported
-    // platform!" elsewhere.
+    // platform!" elsewhere. On the desktop a server address in TOPWORK_STORIES_URL (http or
+    // https) selects the shared stories of that document database instead; any other value is
+    // logged and ignored.
     static std::shared_ptr<StoriesRepo> storiesRepo();
+    // The same choice with the variable's value handed in.
+    static std::shared_ptr<StoriesRepo> storiesRepo(const QString& storiesUrl);
 };
