@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Top Work needs to build, run and test; does nothing when all are present.
+# Installs the Debian 12 packages Top Work needs to build, run and test (nodejs and npm run the
+# document-database server of the stories' tests); does nothing when all are present.
 set -euo pipefail
 
 PACKAGES=(
@@ -13,7 +14,12 @@ PACKAGES=(
   nlohmann-json3-dev libicu-dev
   xdg-user-dirs fonts-noto-color-emoji tzdata
   appstream
+  nodejs
 )
+# Node builds that bundle npm (NodeSource) conflict with Debian's npm package.
+if ! command -v npm >/dev/null 2>&1; then
+  PACKAGES+=(npm)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
