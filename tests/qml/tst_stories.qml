@@ -109,6 +109,10 @@ Item {
             compare(storyIds(), []);
             const listScreen = openList();
             verify(!findChild(listScreen, "stories_loading").visible, "the local list is there");
+            const list = findChild(listScreen, "stories_list");
+            tryVerify(() => list.headerItem !== null && list.headerItem.height > 0, 2000,
+                      "the hint above the stories");
+            compare(list.headerItem.objectName, "stories_hint");
 
             publish({ story_habit_name_field: "  Read books ", story_user_name_field: "Ann" });
             compare(storyIds(), ["id_0"]);

@@ -11,6 +11,7 @@ list(APPEND APP_QML_FILES
     qml/stories/ScreenStoriesListContent.qml
     qml/stories/SelectableText.qml
     qml/stories/StoryField.qml
+    qml/stories/StoriesListEnds.qml
     qml/stories/StoryItem.qml
 )
 

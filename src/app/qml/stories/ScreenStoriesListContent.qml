@@ -23,6 +23,10 @@ Item {
         font.pixelSize: 16
     }
 
+    StoriesListEnds {
+        id: ends
+    }
+
     ScrollToTop {
         id: scroller
         list: list
@@ -44,42 +48,11 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
 
-        header: Item {
-            objectName: "stories_hint"
-            width: ListView.view.width
-            implicitHeight: hintRow.implicitHeight + 32 + 1
-
-            Row {
-                id: hintRow
-                x: 16
-                y: 16
-                width: parent.width - 32
-                spacing: 16
-
-                MaterialIcon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    size: 32
-                    text: "info"
-                    color: Theme.greyColor(AppTheme.dark)
-                }
-                Label {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: hintRow.width - 48
-                    wrapMode: Text.Wrap
-                    text: L10n.t.storiesScreenHint
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 16
-                    color: Theme.greyColor(AppTheme.dark)
-                }
-            }
-
-            MenuSeparator {
-                anchors.bottom: parent.bottom
-                width: parent.width
-                padding: 0
-                topPadding: 0
-                bottomPadding: 0
-            }
+        header: ends.hint
+        onHeaderItemChanged: {
+            const hint = list.headerItem;
+            if (hint)
+                hint.width = Qt.binding(() => list.width);
         }
 
         delegate: StoryItem {
@@ -87,9 +60,11 @@ Item {
             onCreateHabitClicked: Stories.onCreateHabitClicked(habitMotivation, habitName)
         }
 
-        footer: Item {
-            width: ListView.view.width
-            height: 90
+        footer: ends.spacer
+        onFooterItemChanged: {
+            const bottom = list.footerItem;
+            if (bottom)
+                bottom.width = Qt.binding(() => list.width);
         }
     }
 }
