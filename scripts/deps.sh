@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Top Work needs to build, run and test; does nothing when all are present.
+# Installs the Debian 12 packages Top Work needs to build, run and test (nodejs and npm run the
+# document-database server of the stories' tests, make and python3 build its native parts);
+# does nothing when all are present.
 set -euo pipefail
 
 PACKAGES=(
@@ -15,7 +17,12 @@ PACKAGES=(
   dbus-daemon dbus-session-bus-common
   appstream
   xvfb xauth at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0
+  nodejs make python3
 )
+# Node builds that bundle npm (NodeSource) conflict with Debian's npm package.
+if ! command -v npm >/dev/null 2>&1; then
+  PACKAGES+=(npm)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -31,6 +31,7 @@ set(_qml_test_files
     tst_settings
     tst_snackbarhost
     tst_statistic
+    tst_stories
     tst_stepcell
     tst_textwithicon
     tst_tooltipwidget

@@ -3,10 +3,13 @@
 #include "news/newscallbacksimpl.h"
 #include "platform_stub/platformstub.h"
 #include "save_habit/savehabitcallbackimpl.h"
+#include "startup/logutil.h"
 #include "startup/testhooks.h"
 #include "statistic/statisticcallbacks.h"
+#include "stories/docdb/couchdocdb.h"
 #include "stories/storiescallbacks.h"
 #include "stories/storiesrepo.h"
+#include "stories/storiesrepocloud.h"
 
 #include <stdexcept>
 
@@ -95,11 +98,25 @@ std::shared_ptr<Platform> DiFactory::stubPlatform(const Env& env) {
 }
 
 std::shared_ptr<StoriesRepo> DiFactory::storiesRepo() {
+    return storiesRepo(qEnvironmentVariable("TOPWORK_STORIES_URL"));
+}
+
+std::shared_ptr<StoriesRepo> DiFactory::storiesRepo(const QString& storiesUrl) {
     if (TestHooks::isUiTest)
         return std::make_shared<StoriesRepoLocal>();
 #if !defined(Q_OS_ANDROID) && (defined(Q_OS_LINUX) || defined(Q_OS_WIN))
+    if (!storiesUrl.isEmpty()) {
+        if (const std::optional<QUrl> server = CouchDocDb::parseServerUrl(storiesUrl)) {
+            LogUtil::d(QStringLiteral("Stories from %1")
+                           .arg(server->toDisplayString(QUrl::RemoveUserInfo)));
+            return std::make_shared<StoriesRepoCloud>(std::make_unique<CouchDocDb>(*server));
+        }
+        LogUtil::d(QStringLiteral("TOPWORK_STORIES_URL is not an http or https address; the "
+                                  "stories stay in memory"));
+    }
     return std::make_shared<StoriesRepoLocal>();
 #else
+    Q_UNUSED(storiesUrl);
     throw std::runtime_error("Unsupported platform!");
 #endif
 }

@@ -5,8 +5,8 @@
 #include "domain/habitreminderidprovider.h"
 #include "domain/notificationsfacade.h"
 #include "domain/repo.h"
-#include "domain/storageprefs.h"
 #include "domain/storage.h"
+#include "domain/storageprefs.h"
 #include "domain/thestate.h"
 #include "platform/env.h"
 #include "platform/platform.h"
@@ -93,6 +93,10 @@ public:
                                                       nullptr);
     static std::shared_ptr<Platform> stubPlatform(const Env& env);
     // The local repository in interface tests and on the desktop systems; throws "Unsupported
-    // platform!" elsewhere.
+    // platform!" elsewhere. On the desktop a server address in TOPWORK_STORIES_URL (http or
+    // https) selects the shared stories of that document database instead; any other value is
+    // logged and ignored.
     static std::shared_ptr<StoriesRepo> storiesRepo();
+    // The same choice with the variable's value handed in.
+    static std::shared_ptr<StoriesRepo> storiesRepo(const QString& storiesUrl);
 };

@@ -19,30 +19,30 @@ Story CreatingStory::toStory(const QString& id) const {
                  trimmedOrNone(comment)};
 }
 
-void StoriesRepoLocal::observeStoriesList(std::function<void(const QList<Story>&)> observer) {
-    if (!observer)
+void StoriesRepo::observeStoriesList(const QObject* context,
+                                     std::function<void(const QList<Story>&)> observer) {
+    if (!context || !observer)
         return;
-    observer(m_stories);
-    m_listObservers.append(std::move(observer));
+    if (const std::optional<QList<Story>> current = storiesList())
+        observer(*current);
+    connect(this, &StoriesRepo::storiesListChanged, context, std::move(observer));
 }
 
-void StoriesRepoLocal::observeStoryCreated(std::function<void()> observer) {
-    if (observer)
-        m_createdObservers.append(std::move(observer));
+void StoriesRepo::observeStoryCreated(const QObject* context, std::function<void()> observer) {
+    if (context && observer)
+        connect(this, &StoriesRepo::storyCreated, context, std::move(observer));
 }
 
-void StoriesRepoLocal::observeCanCreateStory(std::function<void(bool)> observer) {
-    if (observer)
-        observer(true);
+void StoriesRepo::observeCanCreateStory(const QObject* context,
+                                        std::function<void(bool)> observer) {
+    if (!context || !observer)
+        return;
+    observer(canCreateStory());
+    connect(this, &StoriesRepo::canCreateStoryChanged, context, std::move(observer));
 }
 
 void StoriesRepoLocal::createStory(const CreatingStory& story) {
     m_stories.prepend(story.toStory(QStringLiteral("id_%1").arg(m_stories.size())));
-    // Copies: an observer may add another observer while it is called.
-    const auto listObservers = m_listObservers;
-    for (const auto& observer : listObservers)
-        observer(m_stories);
-    const auto createdObservers = m_createdObservers;
-    for (const auto& observer : createdObservers)
-        observer();
+    emit storiesListChanged(m_stories);
+    emit storyCreated();
 }

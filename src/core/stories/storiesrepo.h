@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -31,28 +32,43 @@ struct CreatingStory {
     Story toStory(const QString& id) const;
 };
 
-// Where stories are kept. Each observer is called with the current value at once, then on every
-// change, for as long as the repository lives.
-class StoriesRepo {
+// Where stories are kept. Each of its three streams is a current value and a signal for every
+// new one; the observe functions call an observer with the current value (when there is one) and
+// then with every new value for as long as the observer's context object lives.
+class StoriesRepo : public QObject {
+    Q_OBJECT
 public:
-    virtual ~StoriesRepo() = default;
+    using QObject::QObject;
 
-    virtual void observeStoriesList(std::function<void(const QList<Story>&)> observer) = 0;
-    virtual void observeStoryCreated(std::function<void()> observer) = 0;
-    virtual void observeCanCreateStory(std::function<void(bool)> observer) = 0;
+    // The stories, newest first; none until a list has arrived.
+    virtual std::optional<QList<Story>> storiesList() const = 0;
+    // Whether publishing is allowed.
+    virtual bool canCreateStory() const = 0;
+    // Publishes a story, without waiting for it to be stored.
     virtual void createStory(const CreatingStory& story) = 0;
+
+    void observeStoriesList(const QObject* context,
+                            std::function<void(const QList<Story>&)> observer);
+    // One call per story published through this repository.
+    void observeStoryCreated(const QObject* context, std::function<void()> observer);
+    void observeCanCreateStory(const QObject* context, std::function<void(bool)> observer);
+
+Q_SIGNALS:
+    void storiesListChanged(const QList<Story>& stories);
+    void storyCreated();
+    void canCreateStoryChanged(bool canCreate);
 };
 
 // Stories in memory for the run of the program: the desktop builds and the interface tests.
 class StoriesRepoLocal final : public StoriesRepo {
+    Q_OBJECT
 public:
-    void observeStoriesList(std::function<void(const QList<Story>&)> observer) override;
-    void observeStoryCreated(std::function<void()> observer) override;
-    void observeCanCreateStory(std::function<void(bool)> observer) override;
+    using StoriesRepo::StoriesRepo;
+
+    std::optional<QList<Story>> storiesList() const override { return m_stories; }
+    bool canCreateStory() const override { return true; }
     void createStory(const CreatingStory& story) override;
 
 private:
     QList<Story> m_stories;
-    QList<std::function<void(const QList<Story>&)>> m_listObservers;
-    QList<std::function<void()>> m_createdObservers;
 };

@@ -161,10 +161,7 @@ AppScreen {
         Loader {
             objectName: "section_stories"
             active: model.storiesOn
-            sourceComponent: SectionPlaceholder {
-                icon: "menu_book"
-                text: (L10n.ru ? "Истории" : "Stories")
-            }
+            sourceComponent: ScreenStoriesListContent {}
         }
     }
 
@@ -174,6 +171,21 @@ AppScreen {
         anchors.bottom: parent.bottom
         anchors.rightMargin: 16
         // Rises above a transient message rather than hiding under it.
+        anchors.bottomMargin: 16 + (Snackbars.host && Snackbars.host.showing
+                                    ? Theme.snackbarMinHeight : 0)
+
+        Behavior on anchors.bottomMargin {
+            NumberAnimation {
+                duration: Theme.snackbarAnimationDuration
+            }
+        }
+    }
+
+    CreateStoryButton {
+        visible: model.storiesOn && model.selectedIndex === 3 && Stories.canCreateStory
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.rightMargin: 16
         anchors.bottomMargin: 16 + (Snackbars.host && Snackbars.host.showing
                                     ? Theme.snackbarMinHeight : 0)
 
