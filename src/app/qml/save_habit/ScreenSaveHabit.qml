@@ -89,9 +89,10 @@ AppScreen {
 
         Column {
             id: column
-            x: 20
+            // A wide window keeps the form at a readable width, centred.
+            x: Math.max(20, (list.width - column.width) / 2)
             y: 20
-            width: list.width - 2 * x
+            width: Math.min(list.width - 40, WideLayout.maxColumnWidth)
             spacing: 4
 
             FormTextField {

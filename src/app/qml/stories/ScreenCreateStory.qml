@@ -55,9 +55,10 @@ AppScreen {
 
         Column {
             id: column
-            x: 16
+            // A wide window keeps the form at a readable width, centred.
+            x: Math.max(16, (flick.width - width) / 2)
             y: 16
-            width: flick.width - 32
+            width: Math.min(flick.width - 32, WideLayout.maxColumnWidth)
             spacing: 8
 
             Label {
