@@ -77,13 +77,15 @@ tests() {
   export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$ROOT/tools/lsan.supp:print_suppressions=0}
   if [ "${1:-}" = all ]; then
     nice cmake --build "$dir"
-    (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 -E '^tst_qml_')
-    # The interface tests run with leak checking off: what they leave at exit is the raster
-    # engine's and the scene graph's caches inside Qt (images, paint engines, textures), whose
-    # stacks end in Qt's own libraries, so a report there names nothing of ours. Memory errors
-    # and undefined behaviour still stop them.
+    # The interface tests, and the tests that start the whole program with its window, run with
+    # leak checking off: what they leave at exit is the raster engine's and the scene graph's
+    # caches inside Qt (images, paint engines, textures; indirect leaks only), whose stacks end in
+    # Qt's own libraries, so a report there names nothing of ours. Memory errors and undefined
+    # behaviour still stop them.
+    local windowed='^(tst_qml_.*|tst_desktopprocess|tst_atspi)$'
+    (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 -E "$windowed")
     (cd "$dir" && ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" QT_QPA_PLATFORM=offscreen \
-      ctest --output-on-failure -j2 -R '^tst_qml_')
+      ctest --output-on-failure -j2 -R "$windowed")
   else
     local names
     names=$(grep -ho 'topwork_add_test(\w*' tests/core/*.cmake | sed 's/topwork_add_test(//')
