@@ -97,11 +97,9 @@ int GroupedRowsModel::rowCount(const QModelIndex& parent) const {
 QVariant GroupedRowsModel::data(const QModelIndex& index, int role) const {
     if (!m_source || !index.isValid() || index.row() >= m_groups)
         return {};
-    const int first = index.row() * m_columns;
-    if (role == FirstRowRole)
-        return first;
     if (role != EntriesRole)
         return {};
+    const int first = index.row() * m_columns;
     const int rows = m_source->rowCount();
     const QHash<int, QByteArray> names = m_source->roleNames();
     QVariantList entries;
@@ -116,5 +114,5 @@ QVariant GroupedRowsModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> GroupedRowsModel::roleNames() const {
-    return {{EntriesRole, "entries"}, {FirstRowRole, "firstRow"}};
+    return {{EntriesRole, "entries"}};
 }

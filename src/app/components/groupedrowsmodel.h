@@ -16,7 +16,7 @@ class GroupedRowsModel : public QAbstractListModel {
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 
 public:
-    enum Role { EntriesRole = Qt::UserRole + 1, FirstRowRole };
+    enum Role { EntriesRole = Qt::UserRole + 1 };
 
     explicit GroupedRowsModel(QObject* parent = nullptr);
 

@@ -72,12 +72,6 @@ ListView {
     readonly property int columns: WideLayout.columns(root.width)
     readonly property real columnWidth: WideLayout.columnWidth(root.width, root.columns)
 
-    // The view's row that shows the habit, or -1.
-    function viewRowOf(habitId: real): int {
-        const row = habitsModel.rowOf(habitId);
-        return root.columns > 1 ? groupedModel.groupOf(row) : row;
-    }
-
     HabitsListModel {
         id: habitsModel
         state: App.state
