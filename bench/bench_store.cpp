@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 namespace {
@@ -50,14 +51,26 @@ double plainCopyMs(const QString& from, const QString& to) {
     return timer.nsecsElapsed() / 1e6;
 }
 
+// What opening cannot do without: the file's bytes read and parsed by the JSON library alone.
+double readAndParseMs(const QString& path) {
+    QElapsedTimer timer;
+    timer.start();
+    QFile in(path);
+    in.open(QIODevice::ReadOnly);
+    const QByteArray bytes = in.readAll();
+    const auto parsed = nlohmann::ordered_json::parse(bytes.cbegin(), bytes.cend());
+    const double ms = timer.nsecsElapsed() / 1e6;
+    return parsed.is_object() ? ms : -1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     LoggerHolder::install(std::make_shared<LoggerNothing>());
     const int runs = 15;
-    std::printf("%-8s %12s %12s %12s %14s %14s\n", "size", "bytes", "open ms", "rewrite ms",
-                "rewrite MB/s", "plain copy ms");
+    std::printf("%-8s %12s %12s %14s %12s %14s %14s\n", "size", "bytes", "open ms",
+                "read+parse ms", "rewrite ms", "rewrite MB/s", "plain copy ms");
     for (const qint64 size : {100LL * 1024, 1024LL * 1024, 10LL * 1024 * 1024}) {
         QTemporaryDir dir;
         const QString habits = habitsText(size);
@@ -70,12 +83,13 @@ int main(int argc, char* argv[]) {
         const QString mainPath = dir.filePath(QStringLiteral("TopWork.json"));
         const qint64 bytes = QFile(mainPath).size();
 
-        QList<double> openMs, rewriteMs, copyMs;
+        QList<double> openMs, parseMs, rewriteMs, copyMs;
         for (int i = 0; i < runs; ++i) {
             QElapsedTimer timer;
             timer.start();
             auto store = PersistentStore::open(dir.path(), QStringLiteral("TopWork"));
             openMs.append(timer.nsecsElapsed() / 1e6);
+            parseMs.append(readAndParseMs(mainPath));
 
             StoragePrefs storage(store);
             storage.setInt(QStringLiteral("next_habit_id"), 1000 + i);
@@ -86,13 +100,14 @@ int main(int argc, char* argv[]) {
             copyMs.append(plainCopyMs(mainPath, dir.filePath(QStringLiteral("copy.json"))));
         }
         const double rewrite = median(rewriteMs);
-        std::printf("%-8s %12lld %12.2f %12.2f %14.1f %14.2f\n",
+        std::printf("%-8s %12lld %12.2f %14.2f %12.2f %14.1f %14.2f\n",
                     qPrintable(size >= 1024 * 1024 ? QStringLiteral("%1 MB").arg(size / (1024 * 1024))
                                                    : QStringLiteral("%1 KB").arg(size / 1024)),
-                    static_cast<long long>(bytes), median(openMs), rewrite,
+                    static_cast<long long>(bytes), median(openMs), median(parseMs), rewrite,
                     bytes / (rewrite / 1000.0) / (1024 * 1024), median(copyMs));
     }
     std::printf("\nrewrite = serialise + write, sync and replace both files (%d runs, medians);\n"
+                "read+parse = the main file read and parsed by the JSON library alone;\n"
                 "plain copy = read + write + sync of one file of the same size.\n", runs);
     return 0;
 }

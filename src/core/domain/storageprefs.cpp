@@ -282,7 +282,7 @@ QStringList PersistentStore::keys() const {
 }
 
 QByteArray PersistentStore::serialized() const {
-    const std::string text = m_map.dump(-1, ' ', false, json::error_handler_t::replace);
+    const std::string text = storeMapText(m_map);
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 

@@ -1,4 +1,5 @@
 // The store's two files: opening with backup recovery, the written text, batching and failures.
+#include "domain/storagejson.h"
 #include "domain/storageprefs.h"
 #include "recordinglogger.h"
 
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -277,6 +279,60 @@ private Q_SLOTS:
         QCOMPARE(reopened.getInt(QStringLiteral("count")), qint64(4));
         QCOMPARE(reopened.getString(QStringLiteral("habits")), habits);
         QCOMPARE(reopened.getBool(QStringLiteral("dark")), false);
+    }
+
+    // The store's own writer gives exactly the library's text, escapes and repairs included, so
+    // files written before and after it was introduced read and compare alike.
+    void storeTextIsTheLibrarysText_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("plain") << QByteArray("[{\"id\":1,\"name\":\"Run\"}]");
+        QTest::newRow("escapes") << QByteArray("quote \" backslash \\ slash / \b\f\n\r\t end");
+        QByteArray controls;
+        for (char c = 0; c < 0x20; ++c)
+            controls += c;
+        controls += '\x7F';
+        QTest::newRow("every control character") << controls;
+        QTest::newRow("Cyrillic and emoji") << QByteArray("Бег утром \xF0\x9F\x8F\x83 \xE2\x82\xAC");
+        QTest::newRow("stray byte") << QByteArray("a\xFF" "b");
+        QTest::newRow("cut sequence at end") << QByteArray("ab\xD0");
+        QTest::newRow("cut sequence inside") << QByteArray("a\xE2\x82" "b\"");
+        QTest::newRow("overlong") << QByteArray("\xC0\x80 \xE0\x80\x80");
+        QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80");
+        QTest::newRow("past U+10FFFF") << QByteArray("\xF4\x90\x80\x80");
+        QTest::newRow("lone continuation") << QByteArray("\x80\xBF");
+    }
+
+    void storeTextIsTheLibrarysText() {
+        QFETCH(QByteArray, text);
+        const std::string value = text.toStdString();
+        Json map = Json::object();
+        map["habits"] = value;
+        map[value] = 1.0; // keys are escaped alike
+        map["count"] = 4;
+        map["big"] = std::numeric_limits<std::uint64_t>::max();
+        map["dark"] = false;
+        map["nothing"] = nullptr;
+        map["list"] = Json::array({1, "two\n", Json::object({{"k", "\xFF"}})});
+        QCOMPARE(QByteArray::fromStdString(storeMapText(map)),
+                 QByteArray::fromStdString(map.dump(-1, ' ', false, Json::error_handler_t::replace)));
+        QCOMPARE(storeMapText(Json(value)), Json(value).dump(-1, ' ', false, Json::error_handler_t::replace));
+    }
+
+    void storeTextOfRandomBytesIsTheLibrarysText() {
+        std::mt19937 random(20261216);
+        // Mostly plain characters, with every kind of byte mixed in.
+        const std::string alphabet = std::string("ab\"\\\n\x01\x1F\x7F") + "\xC2\xA9\xD0\xB1\xE2\x82\xAC" +
+                                     "\xED\xA0\xF0\x9F\x98\x80\xF4\x90\xFF\xC0\x80\xBF";
+        for (int round = 0; round < 2000; ++round) {
+            std::string value;
+            const int length = int(random() % 40);
+            for (int i = 0; i < length; ++i)
+                value += alphabet[random() % alphabet.size()];
+            const Json map = {{"habits", value}};
+            const std::string expected = map.dump(-1, ' ', false, Json::error_handler_t::replace);
+            QVERIFY2(storeMapText(map) == expected, QByteArray::fromStdString(value).toHex().constData());
+        }
     }
 
     void burstOfWritesIsOneRewrite() {
