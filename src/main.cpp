@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 Q_IMPORT_QML_PLUGIN(TopWorkPlugin)
 
@@ -41,15 +42,35 @@ bool displayAvailable() {
 #endif
 }
 
-void loadFonts() {
-    for (const char* font : {":/assets/fonts/Roboto-Regular.ttf", ":/assets/fonts/Roboto-Medium.ttf",
-                             ":/assets/fonts/Roboto-Bold.ttf",
-                             ":/assets/fonts/MaterialIcons-Regular.ttf"})
-        QFontDatabase::addApplicationFont(QString::fromLatin1(font));
-    QGuiApplication::setFont(QFont(QStringLiteral("Roboto")));
-}
+// The bundled fonts, registered on a thread of their own while start-up goes on (the font
+// database may be used from any thread); `finish` waits for them and makes Roboto the font of
+// the application, before anything is laid out.
+class FontLoader {
+public:
+    FontLoader()
+        : m_thread([] {
+            for (const char* font :
+                 {":/assets/fonts/Roboto-Regular.ttf", ":/assets/fonts/Roboto-Medium.ttf",
+                  ":/assets/fonts/Roboto-Bold.ttf", ":/assets/fonts/MaterialIcons-Regular.ttf"})
+                QFontDatabase::addApplicationFont(QString::fromLatin1(font));
+        }) {}
+    FontLoader(const FontLoader&) = delete;
+    FontLoader& operator=(const FontLoader&) = delete;
+    ~FontLoader() { finish(); }
 
-int showStartupError(QGuiApplication& app, const QString& message) {
+    void finish() {
+        if (!m_thread.joinable())
+            return;
+        m_thread.join();
+        QGuiApplication::setFont(QFont(QStringLiteral("Roboto")));
+    }
+
+private:
+    std::thread m_thread;
+};
+
+int showStartupError(QGuiApplication& app, FontLoader& fonts, const QString& message) {
+    fonts.finish();
     std::fprintf(stderr, "Top Work could not start: %s\n", qUtf8Printable(message));
     QQmlApplicationEngine engine;
     engine.setInitialProperties({{QStringLiteral("message"), message}});
@@ -67,6 +88,14 @@ int main(int argc, char* argv[]) {
 #ifdef TOPWORK_FIRST_FRAME_PROBE
     QElapsedTimer sinceStart;
     sinceStart.start();
+    // With TOPWORK_PHASES set, the time of each step of start-up goes to standard error.
+    const bool phases = qEnvironmentVariableIsSet("TOPWORK_PHASES");
+    const auto phase = [&](const char* name) {
+        if (phases)
+            std::fprintf(stderr, "PHASE %-12s %7.1f ms (clock %lld)\n", name, sinceStart.nsecsElapsed() / 1e6, static_cast<long long>(sinceStart.msecsSinceReference() * 1000000 + sinceStart.nsecsElapsed()));
+    };
+#else
+    const auto phase = [](const char*) {};
 #endif
     // 1. The logger, before anything can log.
 #ifdef TOPWORK_DEV_LOG
@@ -87,16 +116,19 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     // A widgets application: the tray icon's menu is a widget.
+    phase("main");
     QApplication app(argc, argv);
+    phase("application");
     QGuiApplication::setApplicationName(QStringLiteral("Top Work"));
     QGuiApplication::setOrganizationName(QStringLiteral("TopWork"));
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    loadFonts();
+    FontLoader fonts;
 
     // One window per store: a second start hands over to the first and ends here.
     DesktopInstance instance(&StorageProviderPrefs::documentsFolder);
     if (const std::optional<int> code = instance.handOverOrLock())
         return *code;
+    phase("instance");
 
     // Reminders are shown in the language the window speaks, once there is a window.
     const AppContext* shownContext = nullptr;
@@ -114,8 +146,9 @@ int main(int argc, char* argv[]) {
                                    instance.documentsLocator(), reminders.channel());
         storiesRepo = DiFactory::storiesRepo();
     } catch (const std::exception& e) {
-        return showStartupError(app, QString::fromUtf8(e.what()));
+        return showStartupError(app, fonts, QString::fromUtf8(e.what()));
     }
+    phase("state");
     instance.serve(di->theState.get());
     // From here on a signal to end the program quits the event loop instead of killing it.
     const QuitSignals quitSignals;
@@ -124,11 +157,14 @@ int main(int argc, char* argv[]) {
     AppContext context(AppContext::Shared::from(di, std::move(storiesRepo)));
     shownContext = &context;
     reminders.start(di->theState.get());
+    phase("context");
     int exitCode = 0;
     di->crashReporter()->runApp([&] {
         // A plain engine: QQmlApplicationEngine would also ask a file selector about every file
         // it resolves ("+platform" folders, of which this program has none), a measurable share
         // of start-up.
+        fonts.finish();
+        phase("fonts");
         QQmlEngine engine;
         QObject::connect(&engine, &QQmlEngine::quit, &app, &QCoreApplication::quit,
                          Qt::QueuedConnection);
@@ -136,11 +172,16 @@ int main(int argc, char* argv[]) {
                          Qt::QueuedConnection);
         // The module's screens are found through its qmldir in the resources.
         engine.addImportPath(QStringLiteral("qrc:/"));
+        phase("qml engine");
         context.attachTo(&engine);
+        phase("attached");
         installDatePicker(&engine);
         installFileDialogs(&engine);
+        phase("installed");
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/TopWork/qml/Main.qml")));
+        phase("engine");
         const std::unique_ptr<QObject> window(component.create());
+        phase("window");
         if (!window) {
             for (const QQmlError& error : component.errors())
                 qWarning().noquote() << error.toString();
@@ -152,6 +193,7 @@ int main(int argc, char* argv[]) {
 #ifdef TOPWORK_FIRST_FRAME_PROBE
         if (auto* quickWindow = qobject_cast<QQuickWindow*>(window.get())) {
             QObject::connect(quickWindow, &QQuickWindow::frameSwapped, &app, [&] {
+                phase("first frame");
                 std::printf("FIRST_FRAME %lld\n", static_cast<long long>(sinceStart.nsecsElapsed()));
                 std::fflush(stdout);
                 QGuiApplication::quit();

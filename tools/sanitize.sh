@@ -82,7 +82,7 @@ tests() {
     # caches inside Qt (images, paint engines, textures; indirect leaks only), whose stacks end in
     # Qt's own libraries, so a report there names nothing of ours. Memory errors and undefined
     # behaviour still stop them.
-    local windowed='^(tst_qml_.*|tst_desktopprocess|tst_atspi)$'
+    local windowed='^(tst_qml_.*|tst_desktopprocess|tst_atspi|tst_smoke)$'
     (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 -E "$windowed")
     (cd "$dir" && ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" QT_QPA_PLATFORM=offscreen \
       ctest --output-on-failure -j2 -R "$windowed")

@@ -45,7 +45,8 @@ Item {
         }
         function mainScreen() {
             tryVerify(() => test.shell.stack.depth === 1 && !test.shell.stack.busy
-                      && screen().objectName === "screen_main", 3000);
+                      && screen().objectName === "screen_main"
+                      && screen().sectionsReady, 3000);
             return screen();
         }
         function section() {

@@ -52,7 +52,8 @@ Item {
 
         function mainScreen() {
             tryVerify(() => test.shell.stack.depth === 1 && !test.shell.stack.busy
-                      && screen().objectName === "screen_main");
+                      && screen().objectName === "screen_main"
+                      && screen().sectionsReady);
             return screen();
         }
 
@@ -174,6 +175,35 @@ Item {
         function test_moreMenuEntriesFollowTheFirstFrame() {
             tryCompare(screen(), "started", true);
             tryCompare(item("more_menu"), "count", 5);
+        }
+
+        // The sections off the first frame are not made with the screen, but right after its
+        // first frame, and then stay; one chosen before that is made at once.
+        function test_sectionsOffTheFirstFrameComeAfterIt() {
+            const shell = createTemporaryObject(shellComponent, root);
+            const fresh = shell.stack.currentItem;
+            compare(fresh.objectName, "screen_main");
+            compare(fresh.started, false);
+            verify(findChild(fresh, "section_active_habits"));
+            compare(findChild(fresh, "section_plans"), null);
+            compare(findChild(fresh, "section_statistic"), null);
+            compare(findChild(fresh, "more_menu"), null);
+            fresh.screenModel.tap(2);
+            verify(findChild(fresh, "section_statistic"), "chosen first, made at once");
+            compare(findChild(fresh, "section_plans"), null);
+            tryCompare(fresh, "started", true);
+            tryVerify(() => fresh.sectionsReady);
+            verify(findChild(fresh, "section_plans"));
+            verify(findChild(fresh, "more_menu"));
+        }
+
+        // "More" pressed before its menu is made opens it as soon as it is.
+        function test_moreBeforeTheMenuIsMadeOpensIt() {
+            const shell = createTemporaryObject(shellComponent, root);
+            const fresh = shell.stack.currentItem;
+            compare(findChild(fresh, "more_menu"), null);
+            mouseClick(findChild(fresh, "bottom_item_more"));
+            tryVerify(() => findChild(fresh, "more_menu") && findChild(fresh, "more_menu").opened);
         }
 
         function test_backKeys_data() {

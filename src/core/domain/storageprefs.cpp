@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <condition_variable>
 #include <mutex>
@@ -317,6 +318,48 @@ std::shared_ptr<Storage> StorageProviderPrefs::provide() {
     return std::make_shared<StoragePrefs>(PersistentStore::open(*folder, storeName));
 }
 
+std::optional<QString> StorageProviderPrefs::xdgDocumentsDir(
+    const QStringList& environment, const std::optional<QByteArray>& userDirs) {
+    const auto variable = [&](const QString& name) -> std::optional<QString> {
+        const QString prefix = name + QLatin1Char('=');
+        for (const QString& entry : environment)
+            if (entry.startsWith(prefix))
+                return entry.mid(prefix.size());
+        return std::nullopt;
+    };
+    const QString home = variable(QStringLiteral("HOME")).value_or(QString());
+    std::optional<QString> named = variable(QStringLiteral("XDG_DOCUMENTS_DIR"));
+    if (userDirs) {
+        // The file is sourced by a shell: its last assignment wins over the environment. Only
+        // the form its own format allows is read here: "$HOME/…" or an absolute path in
+        // double quotes.
+        static const QByteArray key = "XDG_DOCUMENTS_DIR=";
+        for (const QByteArray& rawLine : userDirs->split('\n')) {
+            const QByteArray line = rawLine.trimmed();
+            if (line.startsWith('#') || !line.contains("XDG_DOCUMENTS_DIR"))
+                continue;
+            if (!line.startsWith(key))
+                return std::nullopt;
+            const QByteArray quoted = line.mid(key.size());
+            if (quoted.size() < 2 || !quoted.startsWith('"') || !quoted.endsWith('"'))
+                return std::nullopt;
+            QString value = QString::fromUtf8(quoted.mid(1, quoted.size() - 2));
+            if (value.startsWith(QLatin1String("$HOME/")) || value == QLatin1String("$HOME"))
+                value = home + value.mid(5);
+            else if (!value.isEmpty() && !value.startsWith(QLatin1Char('/')))
+                return std::nullopt;
+            named = value;
+        }
+    }
+    const QString folder = named && !named->isEmpty() ? *named : home;
+    // The program echoes the folder through its shell, which would read these characters its
+    // own way (variables, quotes, globs, runs of spaces).
+    static const QRegularExpression shellSpecial(QStringLiteral(R"([$`"'\\*?\[\]~]|[^\S ]|  |^ | $)"));
+    if (folder.contains(shellSpecial))
+        return std::nullopt;
+    return folder;
+}
+
 std::optional<QString> StorageProviderPrefs::documentsFolder() {
 #ifdef Q_OS_WIN
     PWSTR path = nullptr;
@@ -327,15 +370,35 @@ std::optional<QString> StorageProviderPrefs::documentsFolder() {
             return result;
     }
 #elif defined(Q_OS_LINUX)
-    // The program is run directly with a fixed argument; no shell is involved.
-    QProcess process;
-    process.start(QStringLiteral("xdg-user-dir"), {QStringLiteral("DOCUMENTS")});
-    if (process.waitForStarted(3000) && process.waitForFinished(5000) &&
-        process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0) {
-        const QString firstLine = QString::fromLocal8Bit(process.readAllStandardOutput())
-                                      .section(QLatin1Char('\n'), 0, 0);
-        if (!firstLine.trimmed().isEmpty())
-            return firstLine.trimmed();
+    // Most systems name the folder in the plain form that can be read here, which spares
+    // start-up a process. Without the program, the toolkit's location below applies, as ever.
+    const bool hasProgram = !QStandardPaths::findExecutable(QStringLiteral("xdg-user-dir")).isEmpty();
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QString configHome = environment.value(QStringLiteral("XDG_CONFIG_HOME"));
+    if (configHome.isEmpty())
+        configHome = environment.value(QStringLiteral("HOME")) + QStringLiteral("/.config");
+    std::optional<QByteArray> userDirs;
+    QFile userDirsFile(configHome + QStringLiteral("/user-dirs.dirs"));
+    // A settings file that cannot be read, or an unusually long one, is left to the program.
+    const bool readable = !userDirsFile.exists() ||
+                          (userDirsFile.open(QIODevice::ReadOnly) && userDirsFile.size() <= 65536);
+    if (readable && userDirsFile.isOpen())
+        userDirs = userDirsFile.readAll();
+    const std::optional<QString> known =
+        hasProgram && readable ? xdgDocumentsDir(environment.toStringList(), userDirs) : std::nullopt;
+    if (known && !known->trimmed().isEmpty())
+        return known->trimmed();
+    if (hasProgram && !known) {
+        // The program is run directly with a fixed argument; no shell is involved.
+        QProcess process;
+        process.start(QStringLiteral("xdg-user-dir"), {QStringLiteral("DOCUMENTS")});
+        if (process.waitForStarted(3000) && process.waitForFinished(5000) &&
+            process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0) {
+            const QString firstLine = QString::fromLocal8Bit(process.readAllStandardOutput())
+                                          .section(QLatin1Char('\n'), 0, 0);
+            if (!firstLine.trimmed().isEmpty())
+                return firstLine.trimmed();
+        }
     }
 #endif
     const QString fallback = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

@@ -101,6 +101,13 @@ public:
     // by `xdg-user-dir DOCUMENTS` on Linux, else the toolkit's documents location.
     static std::optional<QString> documentsFolder();
 
+    // What `xdg-user-dir DOCUMENTS` prints, worked out without starting it: the folder named
+    // in its settings file `userDirs` (the text of user-dirs.dirs, none when there is no such
+    // file), else in the environment, else the home folder. None when the file names the folder
+    // in a form that only its shell would read alike; the program is asked then.
+    static std::optional<QString> xdgDocumentsDir(const QStringList& environment,
+                                                  const std::optional<QByteArray>& userDirs);
+
 private:
     DocumentsLocator m_locator;
 };

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <limits>
@@ -248,6 +250,75 @@ private Q_SLOTS:
         } catch (const StorageError& e) {
             QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Unable to get application documents directory"));
         }
+    }
+
+    // The documents folder read from the settings of xdg-user-dir is the folder the program
+    // itself prints, or is left to the program when only its shell would read the setting alike.
+    void documentsFolderAsTheProgramPrintsIt_data() {
+        QTest::addColumn<QByteArray>("userDirs"); // "<none>": no settings file
+        QTest::addColumn<QString>("environment"); // XDG_DOCUMENTS_DIR, "<unset>" for none
+        QTest::addColumn<QString>("expected");    // under HOME=/home/ann; "<ask>" for none
+        const QByteArray none = "<none>";
+        const QString unset = QStringLiteral("<unset>");
+        const QString ask = QStringLiteral("<ask>");
+        const QByteArray usual = "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+                                 "XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\nXDG_MUSIC_DIR=\"$HOME/Music\"\n";
+        QTest::newRow("nothing: home") << none << unset << QStringLiteral("/home/ann");
+        QTest::newRow("environment only") << none << QStringLiteral("/data/docs") << QStringLiteral("/data/docs");
+        QTest::newRow("file over environment") << usual << QStringLiteral("/data/docs")
+                                               << QStringLiteral("/home/ann/Documents");
+        QTest::newRow("file without the key") << QByteArray("XDG_MUSIC_DIR=\"$HOME/Music\"\n")
+                                              << QStringLiteral("/data/docs") << QStringLiteral("/data/docs");
+        QTest::newRow("absolute path") << QByteArray("XDG_DOCUMENTS_DIR=\"/srv/ann docs\"") << unset
+                                       << QStringLiteral("/srv/ann docs");
+        QTest::newRow("last one wins") << usual + "XDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n" << unset
+                                       << QStringLiteral("/home/ann/Docs");
+        QTest::newRow("empty: home") << QByteArray("XDG_DOCUMENTS_DIR=\"\"\n") << QStringLiteral("/x")
+                                     << QStringLiteral("/home/ann");
+        QTest::newRow("just home") << QByteArray("XDG_DOCUMENTS_DIR=\"$HOME\"\n") << unset
+                                   << QStringLiteral("/home/ann");
+        QTest::newRow("Cyrillic") << QByteArray("XDG_DOCUMENTS_DIR=\"$HOME/Документы\"\n") << unset
+                                  << QStringLiteral("/home/ann/Документы");
+        QTest::newRow("commented out") << QByteArray("#XDG_DOCUMENTS_DIR=\"/nope\"\n") << unset
+                                       << QStringLiteral("/home/ann");
+        QTest::newRow("unquoted") << QByteArray("XDG_DOCUMENTS_DIR=$HOME/Documents\n") << unset << ask;
+        QTest::newRow("relative") << QByteArray("XDG_DOCUMENTS_DIR=\"Documents\"\n") << unset << ask;
+        QTest::newRow("command") << QByteArray("XDG_DOCUMENTS_DIR=\"$HOME/$(id -un)\"\n") << unset << ask;
+        QTest::newRow("other variable") << QByteArray("XDG_DOCUMENTS_DIR=\"$XDG_DATA_HOME/d\"\n") << unset << ask;
+        QTest::newRow("exported") << QByteArray("export XDG_DOCUMENTS_DIR=\"/srv\"\n") << unset << ask;
+        QTest::newRow("two spaces") << QByteArray("XDG_DOCUMENTS_DIR=\"$HOME/My  Docs\"\n") << unset << ask;
+        QTest::newRow("glob") << QByteArray("XDG_DOCUMENTS_DIR=\"$HOME/Doc*\"\n") << unset << ask;
+        QTest::newRow("environment with a tab") << none << QStringLiteral("/a\tb") << ask;
+    }
+
+    void documentsFolderAsTheProgramPrintsIt() {
+        QFETCH(QByteArray, userDirs);
+        QFETCH(QString, environment);
+        QFETCH(QString, expected);
+        QStringList env{QStringLiteral("HOME=/home/ann"), QStringLiteral("LANG=C.UTF-8")};
+        if (environment != QLatin1String("<unset>"))
+            env.append(QStringLiteral("XDG_DOCUMENTS_DIR=") + environment);
+        const bool hasFile = userDirs != "<none>";
+        const std::optional<QString> read =
+            StorageProviderPrefs::xdgDocumentsDir(env, hasFile ? std::optional(userDirs) : std::nullopt);
+        QCOMPARE(read.value_or(QStringLiteral("<ask>")), expected);
+        if (!read)
+            return;
+
+        // The program, run on the same settings, prints the same folder.
+        const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-user-dir"));
+        if (program.isEmpty())
+            QSKIP("xdg-user-dir is not installed");
+        QTemporaryDir config;
+        if (hasFile)
+            writeAll(config.filePath(QStringLiteral("user-dirs.dirs")), userDirs);
+        env.append(QStringLiteral("XDG_CONFIG_HOME=") + config.path());
+        env.append(QStringLiteral("PATH=") + qEnvironmentVariable("PATH"));
+        QProcess process;
+        process.setEnvironment(env);
+        process.start(program, {QStringLiteral("DOCUMENTS")});
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0), *read);
     }
 
     void writtenText() {

@@ -15,6 +15,10 @@ AppScreen {
     // Set once the window has shown a frame with this screen. What is not on screen at start (the
     // greeting, the entries of "More") waits for it, so as not to hold up the first picture.
     property bool started: false
+    // Every section and "More" is made; they are made right after the first frame.
+    readonly property bool sectionsReady: plansHost.status === Loader.Ready
+                                          && statisticHost.status === Loader.Ready
+                                          && moreMenu.status === Loader.Ready
 
     readonly property int selectedIndex: model.selectedIndex
     // A wide window shows the sections on a rail at the side instead of the bottom bar.
@@ -152,16 +156,29 @@ AppScreen {
         ScreenActiveHabitsContent {
             objectName: "section_active_habits"
         }
-        ScreenFutureHabitsContent {
-            objectName: "section_plans"
+        // The other sections are not on the first frame: each is made right after it, a piece
+        // per frame, or at once when it is chosen first. From then on it stays alive.
+        Loader {
+            id: plansHost
+            objectName: "host_plans"
+            active: root.started || model.selectedIndex === 1
+            asynchronous: model.selectedIndex !== 1
+            source: "../plans/ScreenFutureHabitsContent.qml"
+            onLoaded: item.objectName = "section_plans"
         }
-        ScreenStatisticContent {
-            objectName: "section_statistic"
+        Loader {
+            id: statisticHost
+            objectName: "host_statistic"
+            active: root.started || model.selectedIndex === 2
+            asynchronous: model.selectedIndex !== 2
+            source: "../statistic/ScreenStatisticContent.qml"
+            onLoaded: item.objectName = "section_statistic"
         }
         Loader {
             objectName: "section_stories"
-            active: model.storiesOn
-            sourceComponent: ScreenStoriesListContent {}
+            active: model.storiesOn && (root.started || model.selectedIndex === 3)
+            asynchronous: model.selectedIndex !== 3
+            source: "../stories/ScreenStoriesListContent.qml"
         }
     }
 
@@ -181,7 +198,10 @@ AppScreen {
         }
     }
 
-    CreateStoryButton {
+    Loader {
+        active: model.storiesOn && root.started
+        asynchronous: true
+        source: "../stories/CreateStoryButton.qml"
         visible: model.storiesOn && model.selectedIndex === 3 && Stories.canCreateStory
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -196,7 +216,12 @@ AppScreen {
         }
     }
 
-    InstallUpdateWidget {}
+    // Offers a downloaded update; nothing of it is on screen.
+    Loader {
+        active: root.started
+        asynchronous: true
+        source: "InstallUpdateWidget.qml"
+    }
 
     footer: ComponentHost {
         id: bottomBar
@@ -220,20 +245,44 @@ AppScreen {
                 if (bar.vertical) {
                     const more = bar.moreEntry;
                     const corner = more.mapToItem(root, more.width, more.height);
-                    moreMenu.openBeside(corner.x, corner.y);
+                    moreMenu.openWhenReady(menu => menu.openBeside(corner.x, corner.y));
                 } else {
-                    moreMenu.openAt(root.width, root.height);
+                    moreMenu.openWhenReady(menu => menu.openAt(root.width, root.height));
                 }
             }
         }
     }
 
-    MoreMenu {
+    // "More" is made after the first frame too; a tap that comes first opens it once it is made.
+    Loader {
         id: moreMenu
-        objectName: "more_menu"
-        parent: root
-        entries: model.menuEntries
-        entriesWanted: root.started
-        onChosen: key => model.choose(key)
+
+        property var pendingOpen: null
+
+        function openWhenReady(open: var) {
+            if (moreMenu.item) {
+                open(moreMenu.item);
+                return;
+            }
+            moreMenu.pendingOpen = open;
+            moreMenu.active = true;
+        }
+
+        active: root.started
+        asynchronous: true
+        source: "MoreMenu.qml"
+        onLoaded: {
+            // Untyped: naming the type here would load it with this screen.
+            const menu = moreMenu.item;
+            menu.objectName = "more_menu";
+            menu.parent = root;
+            menu.entries = Qt.binding(() => model.menuEntries);
+            menu.chosen.connect(key => model.choose(key));
+            if (moreMenu.pendingOpen) {
+                const open = moreMenu.pendingOpen;
+                moreMenu.pendingOpen = null;
+                open(menu);
+            }
+        }
     }
 }
