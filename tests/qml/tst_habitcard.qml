@@ -280,12 +280,13 @@ Item {
             const card = makeCard({ stepsCount: 10, startDaysAgo: 8 });
             for (let s = 7; s < 14; ++s) {
                 const cell = child(card, "StepWidget_7_" + s);
-                compare(child(cell, "frame").visible, s < 10, "frame of " + s);
+                const face = child(cell, "face");
+                compare(face.framed, s < 10, "frame of " + s);
                 compare(Qt.colorEqual(cell.color, card.background), s >= 10, "blank " + s);
                 // A blank cell is only background: no cover, no date, though it stands in
                 // today's row.
-                compare(child(cell, "cover").visible, s < 10, "cover of " + s);
-                compare(child(cell, "date").visible, s < 10, "date of " + s);
+                compare(face.coverShown, s < 10, "cover of " + s);
+                compare(face.shownDate !== "", s < 10, "date of " + s);
             }
             verify(!findChild(card, "StepWidget_7_14"));
         }
@@ -453,7 +454,8 @@ Item {
             verify(shown(child(card, "habitMotivation_7")));
             verify(!child(card, "edit_habit_7").enabled);
             verify(!child(card, "habit_step_7_1").enabled);
-            verify(!findChild(card, "reveal_cover"));
+            for (let step = 0; step < 14; ++step)
+                verify(!child(child(card, "StepWidget_7_" + step), "face").revealShown, "reveal " + step);
             const changed = spy(card, "changeReported");
             mouseClick(child(card, "habit_step_7_1"));
             compare(changed.count, 0);

@@ -73,9 +73,43 @@ Item {
             return findChild(cell(card, step), name);
         }
 
+        // The face of the cell of `step` while it shows the cover with the hole, else null.
+        function revealCover(card, step) {
+            const cell = findChild(card, "StepWidget_7_" + step);
+            const face = cell ? findChild(cell, "face") : null;
+            return face && face.revealShown ? face : null;
+        }
+
+        function anyRevealCover(card) {
+            for (let step = 0; step < 120; ++step) {
+                if (revealCover(card, step))
+                    return true;
+            }
+            return false;
+        }
+
+        // The painted face of a cell, which tells what it shows.
+        function face(card, step) {
+            const found = findChild(cell(card, step), "face");
+            verify(found, "no face for " + step);
+            return found;
+        }
+
+        // What the face shows of the letter or the date, empty when not shown.
         function shownText(card, step, name) {
-            const text = part(card, step, name);
-            return text.visible ? text.text : "";
+            return name === "letter" ? face(card, step).shownLetter : face(card, step).shownDate;
+        }
+
+        function coverShown(card, step) {
+            return face(card, step).coverShown;
+        }
+
+        function coverHeight(card, step) {
+            return face(card, step).coverHeight;
+        }
+
+        function pointerShown(card, step) {
+            return face(card, step).pointerShown;
         }
 
         // A closed row has no cells, so a step there shows no date at all.
@@ -84,8 +118,7 @@ Item {
         }
 
         function marked(card, step) {
-            // The frame image names its border width and ring colour.
-            return part(card, step, "frame").source.toString().indexOf("/3/") > 0;
+            return face(card, step).marked;
         }
 
         // Moves the card to its next habit the way the list does after a change.
@@ -117,8 +150,8 @@ Item {
             const card = makeCard({ startDaysAgo: 2, progress: [1] });
             compare(shownText(card, 0, "letter"), "T");
             compare(shownText(card, 1, "letter"), "");
-            verify(part(card, 1, "cover").visible);
-            compare(part(card, 1, "cover").height, cell(card, 1).height);
+            verify(coverShown(card, 1));
+            compare(coverHeight(card, 1), cell(card, 1).height);
         }
 
         function test_pointerAndFrame_data() {
@@ -138,7 +171,7 @@ Item {
 
         function test_pointerAndFrame(data) {
             const card = makeCard(data.fields, { expanded: true });
-            compare(part(card, data.step, "pointer").visible, data.pointer);
+            compare(pointerShown(card, data.step), data.pointer);
             compare(marked(card, data.step), data.marked);
         }
 
@@ -228,24 +261,24 @@ Item {
             const height = cell(card, 0).height;
             // Two of three: the lower two thirds uncovered, no letter.
             compare(shownText(card, 0, "letter"), "");
-            compare(part(card, 0, "cover").height, height / 3);
-            verify(part(card, 0, "pointer").visible);
+            compare(coverHeight(card, 0), height / 3);
+            verify(pointerShown(card, 0));
 
             // The third click opens it; the letter shows once the cover has slid away.
             change(card, HabitCards.stepClicked(card.habit, 0));
             card.listAnimation = 0.5;
             compare(shownText(card, 0, "letter"), "");
-            verify(part(card, 0, "cover").height > 0 && part(card, 0, "cover").height < height / 3);
+            verify(coverHeight(card, 0) > 0 && coverHeight(card, 0) < height / 3);
             card.listAnimation = 1;
             compare(shownText(card, 0, "letter"), "T");
-            verify(!part(card, 0, "cover").visible);
+            verify(!coverShown(card, 0));
 
             // A fourth click wraps to no items: the cover slides back over the whole cell.
             change(card, HabitCards.stepClicked(card.habit, 0));
             compare(card.habit.progress, [0]);
             compare(shownText(card, 0, "letter"), "");
             card.listAnimation = 1;
-            compare(part(card, 0, "cover").height, height);
+            compare(coverHeight(card, 0), height);
         }
 
         function test_oneItemStepRevealsInACircle_data() {
@@ -257,20 +290,20 @@ Item {
 
         function test_oneItemStepRevealsInACircle(data) {
             const card = makeCard({ startDaysAgo: 2, progress: data.progress });
-            verify(!findChild(card, "reveal_cover"));
+            verify(!anyRevealCover(card));
             change(card, HabitCards.stepClicked(card.habit, 2));
             card.listAnimation = 0.2;
-            const cover = part(card, 2, "reveal_cover");
+            const cover = revealCover(card, 2);
             verify(cover, "no reveal cover");
             // Eased in: a fifth of the time has moved the hole less than halfway.
-            verify(cover.fraction > data.low && cover.fraction < data.high, "fraction " + cover.fraction);
+            verify(cover.revealFraction > data.low && cover.revealFraction < data.high, "fraction " + cover.revealFraction);
             card.listAnimation = 1;
-            compare(cover.fraction, data.after);
+            compare(cover.revealFraction, data.after);
             // The letter lies under the cover the whole time.
             compare(shownText(card, 2, "letter"), "P");
             // Once the list has settled the cell is drawn plainly again.
             card.prevHabit = card.habit;
-            verify(!findChild(card, "reveal_cover"));
+            verify(!anyRevealCover(card));
             compare(shownText(card, 2, "letter"), data.after === 1 ? "P" : "");
         }
 
@@ -298,13 +331,13 @@ Item {
 
             mouseClick(findChild(card, "habit_step_7_2"));
             compare(card.habit.progress, [1, 0, 1]);
-            const cover = part(card, 2, "reveal_cover");
+            const cover = revealCover(card, 2);
             verify(cover, "no reveal");
-            verify(cover.fraction < 1);
+            verify(cover.revealFraction < 1);
             tryCompare(line, "text", "Open <b>9.5 %</b>", 2000);
             verify(seen.length > 2, "the figure jumped: " + seen);
             tryVerify(() => !animation.running, 2000);
-            compare(cover.fraction, 1);
+            compare(cover.revealFraction, 1);
             compare(shownText(card, 2, "letter"), "P");
         }
 
@@ -316,7 +349,7 @@ Item {
             // Today's step 6 ends the first row; tomorrow's step 7 starts the second.
             const card = makeCard({ startDaysAgo: 6, progress: [1, 1, 1, 1, 1, 1] },
                                   { expanded: data.expanded });
-            verify(part(card, 6, "pointer").visible);
+            verify(pointerShown(card, 6));
             verify(marked(card, 6));
             verify(shown(card, findChild(card, "steps_animation_child_7_0")));
             compare(shown(card, findChild(card, "steps_animation_child_7_1")), data.expanded);
@@ -325,11 +358,11 @@ Item {
             // The card reads the clock every 150 ms. Collapsed, it now shows the second row.
             tryVerify(() => shown(card, findChild(card, "steps_animation_child_7_1")), 1000);
             tryVerify(() => marked(card, 7), 1000, "the frame did not move");
-            verify(part(card, 7, "pointer").visible);
+            verify(pointerShown(card, 7));
             compare(shownText(card, 7, "date"), "16.03");
             if (data.expanded) {
                 verify(!marked(card, 6));
-                verify(!part(card, 6, "pointer").visible);
+                verify(!pointerShown(card, 6));
                 compare(shownText(card, 6, "date"), "");
             } else {
                 // The first row closes and lets its cells go.
@@ -342,9 +375,9 @@ Item {
             const card = makeCard({ startDaysAgo: 2, progress: [1] });
             change(card, HabitCards.stepClicked(card.habit, 1));
             card.listAnimation = 0.5;
-            verify(part(card, 1, "reveal_cover"));
-            verify(!part(card, 0, "reveal_cover"));
-            verify(!part(card, 2, "reveal_cover"));
+            verify(revealCover(card, 1));
+            verify(!revealCover(card, 0));
+            verify(!revealCover(card, 2));
         }
     }
 }

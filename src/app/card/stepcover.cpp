@@ -22,32 +22,39 @@ StepCover::StepCover(QQuickItem* parent)
     setAntialiasing(true);
 }
 
-void StepCover::paint(QPainter* painter) {
-    const QSizeF cell = size();
-    const QPainterPath clip = CircularRevealClipper::path(cell, m_fraction);
+void paintRevealCover(QPainter* painter, const QSizeF& cell, const RevealCoverLook& look) {
+    painter->save();
+    const QPainterPath clip = CircularRevealClipper::path(cell, look.fraction);
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::TextAntialiasing);
-    painter->setClipPath(clip);
-    painter->fillRect(QRectF(QPointF(0, 0), cell), m_color);
+    painter->setClipPath(clip, Qt::IntersectClip);
+    painter->fillRect(QRectF(QPointF(0, 0), cell), look.color);
 
     // The same column as the closed look of the cell: the icon's box, the gap, the date.
-    QFont dateFont(m_fontFamily);
-    dateFont.setPixelSize(std::max(1, qRound(m_dateSize)));
+    QFont dateFont(look.fontFamily);
+    dateFont.setPixelSize(std::max(1, qRound(look.dateSize)));
     const QFontMetricsF dateMetrics(dateFont);
-    const qreal dateHeight = m_dateText.isEmpty() ? 0 : dateMetrics.height();
-    const qreal columnHeight = m_iconSize + m_gap + dateHeight;
+    const qreal dateHeight = look.dateText.isEmpty() ? 0 : dateMetrics.height();
+    const qreal columnHeight = look.iconSize + look.gap + dateHeight;
     const qreal top = (cell.height() - columnHeight) / 2;
-    painter->setPen(m_textColor);
-    if (!m_icon.isEmpty()) {
-        QFont iconFont(m_iconFontFamily);
-        iconFont.setPixelSize(std::max(1, qRound(m_iconSize)));
+    painter->setPen(look.textColor);
+    if (!look.icon.isEmpty()) {
+        QFont iconFont(look.iconFontFamily);
+        iconFont.setPixelSize(std::max(1, qRound(look.iconSize)));
         painter->setFont(iconFont);
-        painter->drawText(QRectF((cell.width() - m_iconSize) / 2, top, m_iconSize, m_iconSize),
-                          Qt::AlignCenter, m_icon);
+        painter->drawText(QRectF((cell.width() - look.iconSize) / 2, top, look.iconSize, look.iconSize),
+                          Qt::AlignCenter, look.icon);
     }
-    if (!m_dateText.isEmpty()) {
+    if (!look.dateText.isEmpty()) {
         painter->setFont(dateFont);
-        painter->drawText(QRectF(0, top + m_iconSize + m_gap, cell.width(), dateHeight),
-                          Qt::AlignHCenter | Qt::AlignTop, m_dateText);
+        painter->drawText(QRectF(0, top + look.iconSize + look.gap, cell.width(), dateHeight),
+                          Qt::AlignHCenter | Qt::AlignTop, look.dateText);
     }
+    painter->restore();
+}
+
+void StepCover::paint(QPainter* painter) {
+    paintRevealCover(painter, size(),
+                     RevealCoverLook{m_color, m_fraction, m_icon, m_iconSize, m_iconFontFamily,
+                                     m_dateText, m_dateSize, m_fontFamily, m_gap, m_textColor});
 }

@@ -13,6 +13,26 @@ namespace CircularRevealClipper {
 QPainterPath path(const QSizeF& cell, qreal fraction);
 }
 
+class QPainter;
+
+// What the cover of an opening or closing step shows.
+struct RevealCoverLook {
+    QColor color;
+    qreal fraction = 0;
+    QString icon;
+    qreal iconSize = 28;
+    QString iconFontFamily;
+    QString dateText;
+    qreal dateSize = 10;
+    QString fontFamily;
+    qreal gap = 4;
+    QColor textColor = Qt::white;
+};
+
+// Paints that cover over a cell of `cell` size: the cell less its hole, with the closed look's
+// column (icon, gap, date) centred on it and cut by the same hole.
+void paintRevealCover(QPainter* painter, const QSizeF& cell, const RevealCoverLook& look);
+
 // The grey cover of a one-item step while it opens or closes: the cover with its hole and the
 // closed look (tap icon, date) that the hole cuts away with it. It exists only for the few frames
 // of that movement, so its texture stays one cell big and short-lived.

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Window
 import TopWork
 
 // One step of a habit: its letter on the habit's colours when open, a grey cover with the date
@@ -38,10 +37,7 @@ Rectangle {
     // An arrow key: the stop is to move by `delta` steps.
     signal moveRequested(int delta)
 
-    readonly property stepFacts cell: cellState.facts
-    // Where the date stands: under the letter, or under the tap hand on the cover.
-    readonly property real openTop: (root.height - letter.height - date.height) / 2
-    readonly property real closedTop: (root.height - root.sizes.touchIconSize - 4 - date.height) / 2
+    readonly property stepFacts cell: stepState.facts
 
     objectName: "StepWidget_" + root.habitKey + "_" + root.step
     // The cell that has the focus keeps its stop until the focus leaves it.
@@ -76,10 +72,10 @@ Rectangle {
     color: root.cell.exists ? "transparent" : root.background
 
     StepCellState {
-        id: cellState
+        id: stepState
         card: root.facts
         step: root.step
-        animation: cellState.facts.moves ? root.listT : 1
+        animation: stepState.facts.moves ? root.listT : 1
     }
 
     // ComponentHosts rather than Loaders: the Loader of Qt 6.4 cannot build components bound to
@@ -109,100 +105,21 @@ Rectangle {
         }
     }
 
-    Text {
-        id: letter
-        objectName: "letter"
-        visible: root.cell.exists
-        y: root.openTop
-        width: root.width
-        horizontalAlignment: Text.AlignHCenter
-        text: cellState.letterShown ? root.cell.letter : ""
-        color: "white"
-        font.family: Theme.fontFamily
-        font.weight: Font.Bold
-        font.pixelSize: Math.round(root.sizes.letterSize)
-    }
-
-    // The plain cover, or the part of it a step of several items still has.
-    Rectangle {
-        objectName: "cover"
-        visible: root.cell.exists && !cellState.revealing && cellState.coverShare > 0
-        width: root.width
-        height: root.height * cellState.coverShare
-        color: root.closedColor
-    }
-
-    Text {
-        objectName: "pointer"
-        visible: root.cell.exists && cellState.closedLookShown && root.cell.pointer
-        x: (root.width - width) / 2
-        y: root.closedTop
-        width: root.sizes.touchIconSize
-        height: root.sizes.touchIconSize
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        text: "touch_app"
-        color: "white"
-        font.family: Theme.iconFontFamily
-        font.pixelSize: Math.round(root.sizes.touchIconSize)
-    }
-
-    Text {
-        id: date
-        objectName: "date"
-        visible: root.cell.exists && root.cell.dateText.length > 0
-                 && (cellState.closedLookShown || cellState.lookShown)
-        y: cellState.closedLookShown ? root.closedTop + root.sizes.touchIconSize + 4 : root.openTop + letter.height
-        width: root.width
-        horizontalAlignment: Text.AlignHCenter
-        text: root.cell.dateText
-        color: "white"
-        font.family: Theme.fontFamily
-        font.pixelSize: Math.round(root.sizes.dateTextSize)
-    }
-
-    // A one-item step opening or closing: the letter under a white veil and a cover with a
-    // growing or shrinking hole.
-    ComponentHost {
-        active: cellState.revealing
+    // The letter, the cover, the date, the frame and the marks, painted as one.
+    StepFace {
+        objectName: "face"
         anchors.fill: parent
-
-        Item {
-            Rectangle {
-                anchors.fill: parent
-                color: "white"
-                opacity: cellState.fade
-                visible: cellState.fade > 0
-            }
-            StepCover {
-                objectName: "reveal_cover"
-                anchors.fill: parent
-                color: root.closedColor
-                fraction: cellState.revealCut
-                icon: root.cell.pointer ? "touch_app" : ""
-                iconSize: root.sizes.touchIconSize
-                iconFontFamily: Theme.iconFontFamily
-                dateText: root.cell.dateText
-                dateSize: Math.round(root.sizes.dateTextSize)
-                fontFamily: Theme.fontFamily
-                gap: 4
-            }
-        }
-    }
-
-    Image {
-        id: frame
-
-        readonly property real ratio: Screen.devicePixelRatio
-
-        objectName: "frame"
-        visible: root.cell.exists
-        anchors.fill: parent
-        source: HabitCards.dayShapeSource(root.cell.marked, root.background, root.grey,
-                                          frame.ratio)
-        sourceSize.width: Math.ceil(root.width * frame.ratio)
-        sourceSize.height: Math.ceil(root.height * frame.ratio)
-        smooth: true
+        cellState: stepState
+        letterSize: root.sizes.letterSize
+        dateSize: root.sizes.dateTextSize
+        iconSize: root.sizes.touchIconSize
+        fontFamily: Theme.fontFamily
+        iconFontFamily: Theme.iconFontFamily
+        closedColor: root.closedColor
+        borderColor: root.background
+        ringColor: root.grey
+        pressed: button.pressed
+        focusRing: root.activeFocus
     }
 
     MouseArea {
@@ -212,33 +129,5 @@ Rectangle {
         enabled: root.interactive && root.cell.active
         Accessible.ignored: true
         onClicked: root.clicked()
-
-        Rectangle {
-            anchors.fill: parent
-            color: "white"
-            opacity: 0.2
-            visible: button.pressed
-        }
-    }
-
-    // The keyboard's focus ring.
-    Rectangle {
-        objectName: "focus_ring"
-        anchors.fill: parent
-        anchors.margins: 2
-        visible: root.activeFocus
-        color: "transparent"
-        border.width: 3
-        border.color: "white"
-        radius: 4
-
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: 3
-            color: "transparent"
-            border.width: 1
-            border.color: "#99000000"
-            radius: 2
-        }
     }
 }
