@@ -317,10 +317,17 @@ int main(int argc, char* argv[]) {
     const ChildRun memory =
         runChildProcess(self, {QStringLiteral("--child"), QStringLiteral("memory")},
                         withHabits(500));
+    QProcessEnvironment settled = withHabits(500);
+    settled.insert(QStringLiteral("TOPWORK_PROBE_SETTLE_MS"), QStringLiteral("1000"));
+    const ChildRun appMemory = runChildProcess(QStringLiteral(TOPWORK_APP_BINARY), {}, settled);
+    const long bareKb = valueAfter(bareMemory.output, QStringLiteral("RSS_KB")).toLong();
+    const auto memoryRow = [&](const char* label, const ChildRun& run) {
+        const long kb = valueAfter(run.output, QStringLiteral("RSS_KB")).toLong();
+        std::printf("  %-36s %8ld kB  (%+.1f MB)\n", label, kb, (kb - bareKb) / 1024.0);
+    };
     std::printf("\nresident memory 1 s after the first frame\n");
-    std::printf("  bare window                          %8s kB\n",
-                qPrintable(valueAfter(bareMemory.output, QStringLiteral("RSS_KB"))));
-    std::printf("  habits section window, 500 habits    %8s kB\n",
-                qPrintable(valueAfter(memory.output, QStringLiteral("RSS_KB"))));
+    std::printf("  %-36s %8ld kB\n", "bare window", bareKb);
+    memoryRow("habits section window, 500 habits", memory);
+    memoryRow("application, 500 habits", appMemory);
     return 0;
 }

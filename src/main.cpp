@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFontDatabase>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -23,6 +24,7 @@
 #include <QQmlError>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
 #include <cstdlib>
@@ -92,7 +94,10 @@ int main(int argc, char* argv[]) {
     const bool phases = qEnvironmentVariableIsSet("TOPWORK_PHASES");
     const auto phase = [&](const char* name) {
         if (phases)
-            std::fprintf(stderr, "PHASE %-12s %7.1f ms (clock %lld)\n", name, sinceStart.nsecsElapsed() / 1e6, static_cast<long long>(sinceStart.msecsSinceReference() * 1000000 + sinceStart.nsecsElapsed()));
+            std::fprintf(stderr, "PHASE %-12s %7.1f ms (clock %lld)\n", name,
+                         sinceStart.nsecsElapsed() / 1e6,
+                         static_cast<long long>(sinceStart.msecsSinceReference() * 1000000 +
+                                                sinceStart.nsecsElapsed()));
     };
 #else
     const auto phase = [](const char*) {};
@@ -196,7 +201,24 @@ int main(int argc, char* argv[]) {
                 phase("first frame");
                 std::printf("FIRST_FRAME %lld\n", static_cast<long long>(sinceStart.nsecsElapsed()));
                 std::fflush(stdout);
-                QGuiApplication::quit();
+                // TOPWORK_PROBE_SETTLE_MS: let the start settle that long, then report the
+                // resident memory before quitting.
+                bool settle = false;
+                const int settleMs = qEnvironmentVariableIntValue("TOPWORK_PROBE_SETTLE_MS", &settle);
+                if (!settle) {
+                    QGuiApplication::quit();
+                    return;
+                }
+                QTimer::singleShot(settleMs, &app, [] {
+                    QFile status(QStringLiteral("/proc/self/status"));
+                    if (status.open(QIODevice::ReadOnly)) {
+                        for (const QByteArray& line : status.readAll().split('\n'))
+                            if (line.startsWith("VmRSS:"))
+                                std::printf("RSS_KB %s\n", line.mid(6).trimmed().split(' ').value(0).constData());
+                    }
+                    std::fflush(stdout);
+                    QGuiApplication::quit();
+                });
             }, Qt::SingleShotConnection);
         }
 #endif

@@ -30,6 +30,8 @@ install_missing() {
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+# A sanitized debug build runs several times slower; the few tests that bound a time allow this.
+export TOPWORK_TIMING_SLACK=${TOPWORK_TIMING_SLACK:-5}
 
 fuzz() {
   local runs=${1:-1000000}
@@ -58,7 +60,8 @@ fuzz() {
     TMPDIR=$tmp nice "$dir/$h" -runs="$runs" -max_len=${MAX_LEN:-1024} -timeout=${FUZZ_TIMEOUT:-10} -rss_limit_mb=4096 \
       -artifact_prefix="$dir/crashes/$h-" -print_final_stats=1 "$corpus" 2>&1 |
       grep -E "^(#[0-9]+.*DONE|Done|stat::number_of_executed_units|stat::peak_rss_mb)|ERROR|SUMMARY|crash-|leak-|timeout-" || true
-    if ls "$dir/crashes/$h-"* >/dev/null 2>&1; then
+    # Slow inputs are only noted; an input that crashed, leaked, hung or ran out of memory fails.
+    if ls "$dir/crashes/$h-"{crash,leak,timeout,oom}-* >/dev/null 2>&1; then
       echo "$h: inputs that failed are in $dir/crashes" >&2
       exit 1
     fi

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <csignal>
 
 namespace {
@@ -212,7 +213,10 @@ private Q_SLOTS:
         clock.start();
         const Run second = home.run({}, true);
         QCOMPARE(second.exitCode, 0);
-        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        // Handing over is quick; a full start with a window is not. Builds many times slower
+        // than usual (sanitizers) widen the bound with TOPWORK_TIMING_SLACK.
+        const int slack = std::max(1, qEnvironmentVariableIntValue("TOPWORK_TIMING_SLACK"));
+        QVERIFY2(clock.elapsed() < 2000 * slack, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(first.state(), QProcess::Running);
 
         QCOMPARE(home.run({QStringLiteral("--track"), QStringLiteral("1")}).exitCode, 0);

@@ -1,5 +1,8 @@
 import QtQuick
 import QtQuick.Controls
+// The tooltip through the template's attached property: the style's tooltip is loaded only when
+// one first shows, not with every button.
+import QtQuick.Templates as T
 import QtQuick.Controls.Material
 import TopWork
 
@@ -28,9 +31,9 @@ RoundButton {
     focusPolicy: Qt.TabFocus
     Accessible.name: root.label
     Accessible.role: Accessible.Button
-    ToolTip.visible: root.label.length > 0 && (root.hovered || root.visualFocus)
-    ToolTip.delay: 500
-    ToolTip.text: root.label
+    T.ToolTip.visible: root.label.length > 0 && (root.hovered || root.visualFocus)
+    T.ToolTip.delay: 500
+    T.ToolTip.text: root.label
 
     // The keyboard's focus ring.
     Rectangle {

@@ -1,5 +1,8 @@
 import QtQuick
 import QtQuick.Controls
+// The tooltip through the template's attached property: the style's tooltip is loaded only when
+// one first shows, not with every button.
+import QtQuick.Templates as T
 import TopWork
 
 // An icon button of a title bar, with its tooltip on hover.
@@ -21,7 +24,7 @@ ToolButton {
     Accessible.name: root.tooltip.length > 0 ? root.tooltip : root.iconName
     // A hidden button (the developer's ones) is not read out.
     Accessible.ignored: !root.visible
-    ToolTip.visible: (root.hovered || root.visualFocus) && root.tooltip.length > 0
-    ToolTip.delay: 500
-    ToolTip.text: root.tooltip
+    T.ToolTip.visible: (root.hovered || root.visualFocus) && root.tooltip.length > 0
+    T.ToolTip.delay: 500
+    T.ToolTip.text: root.tooltip
 }

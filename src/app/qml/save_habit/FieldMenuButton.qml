@@ -1,6 +1,9 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+// The tooltip through the template's attached property: the style's tooltip is loaded only when
+// one first shows, not with every button.
+import QtQuick.Templates as T
 import QtQuick.Controls.Material
 import TopWork
 
@@ -20,9 +23,9 @@ ToolButton {
     // Reached by Tab after its field; a click leaves the focus in the field.
     focusPolicy: Qt.TabFocus
     Accessible.name: L10n.ru ? "Выбрать из списка" : "Choose from the list"
-    ToolTip.visible: root.hovered || root.visualFocus
-    ToolTip.delay: 500
-    ToolTip.text: root.Accessible.name
+    T.ToolTip.visible: root.hovered || root.visualFocus
+    T.ToolTip.delay: 500
+    T.ToolTip.text: root.Accessible.name
 
     contentItem: MaterialIcon {
         text: "arrow_drop_down"

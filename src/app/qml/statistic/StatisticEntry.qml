@@ -1,5 +1,8 @@
 import QtQuick
 import QtQuick.Controls
+// The tooltip through the template's attached property: the style's tooltip is loaded only when
+// one first shows, not with every button.
+import QtQuick.Templates as T
 import QtQuick.Controls.Material
 import TopWork
 
@@ -49,9 +52,9 @@ Item {
                 HoverHandler {
                     id: hover
                 }
-                ToolTip.visible: hover.hovered
-                ToolTip.delay: 300
-                ToolTip.text: hover.hovered ? strip.stepTextAt(hover.point.position.x) : ""
+                T.ToolTip.visible: hover.hovered
+                T.ToolTip.delay: 300
+                T.ToolTip.text: hover.hovered ? strip.stepTextAt(hover.point.position.x) : ""
             }
 
             Label {
