@@ -4,6 +4,7 @@
 #include "appcontext.h"
 #include "bench_common.h"
 #include "benchstore.h"
+#include "benchwindow.h"
 #include "startup/di.h"
 #include "startup/logutil.h"
 #include "stories/storiesrepo.h"
@@ -25,27 +26,6 @@
 Q_IMPORT_QML_PLUGIN(TopWorkPlugin)
 
 namespace {
-
-const char* const windowQml = R"(
-import QtQuick
-import QtQuick.Controls
-ApplicationWindow { width: 480; height: 800; visible: true }
-)";
-
-// Waits for the window's next frame; false when none comes within ten seconds.
-bool nextFrame(QQuickWindow* window) {
-    QEventLoop loop;
-    bool swapped = false;
-    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, &loop, [&] {
-        swapped = true;
-        loop.quit();
-    });
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    window->update();
-    loop.exec();
-    QObject::disconnect(connection);
-    return swapped;
-}
 
 struct Figures {
     QList<double> build, firstFrame, frame;
@@ -88,16 +68,12 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     fillStore(documents, count);
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    for (const char* font :
-         {":/assets/fonts/Roboto-Regular.ttf", ":/assets/fonts/Roboto-Medium.ttf",
-          ":/assets/fonts/Roboto-Bold.ttf", ":/assets/fonts/MaterialIcons-Regular.ttf"})
-        QFontDatabase::addApplicationFont(QString::fromLatin1(font));
-    QGuiApplication::setFont(QFont(QStringLiteral("Roboto")));
+    loadBundledFonts();
     AppContext context(AppContext::Shared::from(DiFactory::theDefault(), DiFactory::storiesRepo()));
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     context.attachTo(&engine);
-    engine.loadData(windowQml);
+    engine.loadData(emptyWindowQml);
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     if (!window || !nextFrame(window))
         return 1;

@@ -5,6 +5,7 @@
 #include "appcontext.h"
 #include "bench_common.h"
 #include "benchstore.h"
+#include "benchwindow.h"
 #include "domain/repo.h"
 #include "domain/storageprefs.h"
 #include "startup/di.h"
@@ -107,11 +108,7 @@ int runChild(int argc, char* argv[], const QString& what) {
     const bool bare = what.startsWith(QLatin1String("bare"));
     std::unique_ptr<AppContext> context;
     if (!bare) {
-        for (const char* font :
-             {":/assets/fonts/Roboto-Regular.ttf", ":/assets/fonts/Roboto-Medium.ttf",
-              ":/assets/fonts/Roboto-Bold.ttf", ":/assets/fonts/MaterialIcons-Regular.ttf"})
-            QFontDatabase::addApplicationFont(QString::fromLatin1(font));
-        QGuiApplication::setFont(QFont(QStringLiteral("Roboto")));
+        loadBundledFonts();
         context = std::make_unique<AppContext>(
             AppContext::Shared::from(DiFactory::theDefault(), DiFactory::storiesRepo()));
     }
