@@ -214,6 +214,17 @@ Item {
             tryVerify(() => storedHabit(1) !== null && storedHabit(1).isDeleted !== true);
         }
 
+        // A card button reached by Tab shows its tooltip, which is made only then.
+        function test_focusedButtonShowsItsTooltip() {
+            store(1);
+            start(480);
+            tryVerify(() => findChild(screen(), "habit_widget_1") !== null);
+            const button = tabUntil(f => f && f.objectName === "expand_habit_1");
+            tryVerify(() => button.ToolTip.toolTip !== null && button.ToolTip.toolTip.visible, 3000);
+            compare(button.ToolTip.toolTip.text, button.Accessible.name);
+            verify(button.ToolTip.toolTip.text.length > 0);
+        }
+
         // Ctrl+1 … Ctrl+3 switch the sections; Ctrl+, opens the settings; Escape comes back.
         function test_sectionsWithoutMouse() {
             start(480);
