@@ -2,26 +2,10 @@
 // of seven cells each) and expanded (fifteen rows), in one window. The difference, divided by
 // the cells it adds, is the time one cell costs. Offscreen, software renderer unless
 // QT_QUICK_BACKEND says otherwise.
-#include "appcontext.h"
 #include "bench_common.h"
-#include "benchstore.h"
 #include "benchwindow.h"
-#include "startup/di.h"
-#include "startup/logutil.h"
-#include "stories/storiesrepo.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFontDatabase>
-#include <QGuiApplication>
-#include <QQmlApplicationEngine>
-#include <QQmlComponent>
 #include <QQmlContext>
-#include <QQuickItem>
-#include <QQuickStyle>
-#include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
 
@@ -54,9 +38,8 @@ struct Figures {
     QList<double> build, shown;
 };
 
-void measure(QQmlEngine& engine, QQuickWindow* window, bool expanded, Figures& figures) {
-    QQmlComponent component(&engine);
-    component.setData(QStringLiteral(R"(
+void measure(BenchWindow& bench, bool expanded, Figures& figures) {
+    const auto times = bench.time(QStringLiteral(R"(
 import QtQuick
 import TopWork
 Column {
@@ -64,57 +47,33 @@ Column {
         model: %1
         HabitCard { width: 480; habit: benchHabit; expanded: %2; expandDuration: 0 }
     }
-})").arg(cards).arg(expanded ? QStringLiteral("true") : QStringLiteral("false")).toUtf8(), QUrl());
-    QElapsedTimer timer;
-    timer.start();
-    auto* item = qobject_cast<QQuickItem*>(component.create());
-    if (!item) {
-        std::printf("%s\n", qPrintable(component.errorString()));
+})").arg(cards).arg(expanded ? QStringLiteral("true") : QStringLiteral("false")).toUtf8(), false);
+    if (!times)
         return;
-    }
-    item->setParentItem(window->contentItem());
-    figures.build.append(timer.nsecsElapsed() / 1e6);
-    nextFrame(window);
-    figures.shown.append(timer.nsecsElapsed() / 1e6);
-    delete item;
-    QCoreApplication::processEvents();
+    figures.build.append(times->build);
+    figures.shown.append(times->firstFrame);
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     const int runs = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 9;
-    QTemporaryDir home;
-    const QString documents = home.filePath(QStringLiteral("Documents"));
-    qputenv("XDG_DOCUMENTS_DIR", documents.toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    LoggerHolder::install(std::make_shared<LoggerNothing>());
-    QGuiApplication app(argc, argv);
-    fillStore(documents, 0);
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    loadBundledFonts();
-    AppContext context(AppContext::Shared::from(DiFactory::theDefault(), DiFactory::storiesRepo()));
-    QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    context.attachTo(&engine);
-    engine.rootContext()->setContextProperty(QStringLiteral("benchHabit"),
-                                             QVariant::fromValue(longHabit()));
-    engine.loadData(emptyWindowQml);
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
-    if (!window || !nextFrame(window))
+    BenchWindow bench(argc, argv, 0, [](QQmlEngine& engine) {
+        engine.rootContext()->setContextProperty(QStringLiteral("benchHabit"),
+                                                 QVariant::fromValue(longHabit()));
+    });
+    if (!bench.shown())
         return 1;
 
     Figures collapsed, expanded;
     // One warm-up each, then alternated so that the machine's load falls on both alike.
-    measure(engine, window, false, collapsed);
-    measure(engine, window, true, expanded);
+    measure(bench, false, collapsed);
+    measure(bench, true, expanded);
     collapsed = {};
     expanded = {};
     for (int i = 0; i < runs; ++i) {
-        measure(engine, window, false, collapsed);
-        measure(engine, window, true, expanded);
+        measure(bench, false, collapsed);
+        measure(bench, true, expanded);
     }
     const int addedCells = cards * (15 * 7 - 7);
     std::printf("step cells: %d cards of %d steps (%s, medians of %d runs)\n", cards, steps,

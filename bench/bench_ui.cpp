@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -108,7 +107,7 @@ int runChild(int argc, char* argv[], const QString& what) {
     const bool bare = what.startsWith(QLatin1String("bare"));
     std::unique_ptr<AppContext> context;
     if (!bare) {
-        loadBundledFonts();
+        BundledFonts::load();
         context = std::make_unique<AppContext>(
             AppContext::Shared::from(DiFactory::theDefault(), DiFactory::storiesRepo()));
     }

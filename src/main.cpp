@@ -9,6 +9,7 @@
 #include "domain/storageprefs.h"
 #include "l10n/applocalizations.h"
 #include "save_habit/datepicker.h"
+#include "shell/bundledfonts.h"
 #include "shell/quitsignals.h"
 #include "startup/di.h"
 #include "startup/logutil.h"
@@ -17,7 +18,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFontDatabase>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -50,12 +50,7 @@ bool displayAvailable() {
 class FontLoader {
 public:
     FontLoader()
-        : m_thread([] {
-            for (const char* font :
-                 {":/assets/fonts/Roboto-Regular.ttf", ":/assets/fonts/Roboto-Medium.ttf",
-                  ":/assets/fonts/Roboto-Bold.ttf", ":/assets/fonts/MaterialIcons-Regular.ttf"})
-                QFontDatabase::addApplicationFont(QString::fromLatin1(font));
-        }) {}
+        : m_thread(&BundledFonts::registerAll) {}
     FontLoader(const FontLoader&) = delete;
     FontLoader& operator=(const FontLoader&) = delete;
     ~FontLoader() { finish(); }
@@ -64,7 +59,7 @@ public:
         if (!m_thread.joinable())
             return;
         m_thread.join();
-        QGuiApplication::setFont(QFont(QStringLiteral("Roboto")));
+        BundledFonts::makeRobotoTheApplicationFont();
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "platform_stub/dumpchannelfiles.h"
 #include "platform_stub/platformstub.h"
 #include "recordinglogger.h"
+#include "shell/bundledfonts.h"
 #include "startup/di.h"
 #include "startup/testhooks.h"
 #include "stories/storiesrepo.h"
@@ -13,7 +14,6 @@
 #include "testfiles.h"
 #include "testlog.h"
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -132,11 +132,7 @@ public Q_SLOTS:
         QStandardPaths::setTestModeEnabled(true);
         m_logger = RecordingLogger::install();
         QQuickStyle::setStyle(QStringLiteral("Material"));
-        for (const char* font :
-             {":/assets/fonts/Roboto-Regular.ttf", ":/assets/fonts/Roboto-Medium.ttf",
-              ":/assets/fonts/Roboto-Bold.ttf", ":/assets/fonts/MaterialIcons-Regular.ttf"})
-            QFontDatabase::addApplicationFont(QString::fromLatin1(font));
-        QGuiApplication::setFont(QFont(QStringLiteral("Roboto")));
+        BundledFonts::load();
         m_analytics = std::make_shared<RecordingAnalytics>();
         auto di = DiFactory::createDi([this](const Env& env) {
             m_platform = std::make_shared<RecordingPlatform>(env, m_analytics, m_files.path());

@@ -17,6 +17,7 @@
 #include "platform_stub/dumpchannelfiles.h"
 #include "platform_stub/platformstub.h"
 #include "shell/apptheme.h"
+#include "shell/bundledfonts.h"
 #include "shell/navigation.h"
 #include "startup/di.h"
 #include "startup/logutil.h"
@@ -26,7 +27,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
@@ -144,14 +144,6 @@ QString parse(const QCoreApplication& app, Options* options) {
     return {};
 }
 
-void loadFonts() {
-    for (const char* font :
-         {":/assets/fonts/Roboto-Regular.ttf", ":/assets/fonts/Roboto-Medium.ttf",
-          ":/assets/fonts/Roboto-Bold.ttf", ":/assets/fonts/MaterialIcons-Regular.ttf"})
-        QFontDatabase::addApplicationFont(QString::fromLatin1(font));
-    QGuiApplication::setFont(QFont(QStringLiteral("Roboto")));
-}
-
 // The in-memory platform with backups as files in `folder`, and the version of the Linux build,
 // which the instruction screen shows.
 class ScreenshotPlatform final : public PlatformStub {
@@ -211,7 +203,7 @@ int main(int argc, char* argv[]) {
         return fail(problem);
 
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    loadFonts();
+    BundledFonts::load();
 
     QTemporaryDir folder;
     if (!folder.isValid())

@@ -17,11 +17,6 @@ QPainterPath path(const QSizeF& cell, qreal fraction) {
 }
 } // namespace CircularRevealClipper
 
-StepCover::StepCover(QQuickItem* parent)
-    : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
-}
-
 void paintRevealCover(QPainter* painter, const QSizeF& cell, const RevealCoverLook& look) {
     painter->save();
     const QPainterPath clip = CircularRevealClipper::path(cell, look.fraction);
@@ -51,10 +46,4 @@ void paintRevealCover(QPainter* painter, const QSizeF& cell, const RevealCoverLo
                           Qt::AlignHCenter | Qt::AlignTop, look.dateText);
     }
     painter->restore();
-}
-
-void StepCover::paint(QPainter* painter) {
-    paintRevealCover(painter, size(),
-                     RevealCoverLook{m_color, m_fraction, m_icon, m_iconSize, m_iconFontFamily,
-                                     m_dateText, m_dateSize, m_fontFamily, m_gap, m_textColor});
 }

@@ -7,6 +7,7 @@ list(APPEND APP_CPP_SOURCES
     shell/links.h
     shell/valuetypes.h
     shell/quitsignals.h shell/quitsignals.cpp
+    shell/bundledfonts.h shell/bundledfonts.cpp
 )
 
 # The generated type registration includes the C++ types' headers by their bare names.

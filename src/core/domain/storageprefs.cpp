@@ -319,16 +319,10 @@ std::shared_ptr<Storage> StorageProviderPrefs::provide() {
 }
 
 std::optional<QString> StorageProviderPrefs::xdgDocumentsDir(
-    const QStringList& environment, const std::optional<QByteArray>& userDirs) {
-    const auto variable = [&](const QString& name) -> std::optional<QString> {
-        const QString prefix = name + QLatin1Char('=');
-        for (const QString& entry : environment)
-            if (entry.startsWith(prefix))
-                return entry.mid(prefix.size());
-        return std::nullopt;
-    };
-    const QString home = variable(QStringLiteral("HOME")).value_or(QString());
-    std::optional<QString> named = variable(QStringLiteral("XDG_DOCUMENTS_DIR"));
+    const QProcessEnvironment& environment, const std::optional<QByteArray>& userDirs) {
+    const QString home = environment.value(QStringLiteral("HOME"));
+    // Unset and empty alike stand for the home folder.
+    QString named = environment.value(QStringLiteral("XDG_DOCUMENTS_DIR"));
     if (userDirs) {
         // The file is sourced by a shell: its last assignment wins over the environment. Only
         // the form its own format allows is read here: "$HOME/…" or an absolute path in
@@ -351,10 +345,11 @@ std::optional<QString> StorageProviderPrefs::xdgDocumentsDir(
             named = value;
         }
     }
-    const QString folder = named && !named->isEmpty() ? *named : home;
+    const QString folder = named.isEmpty() ? home : named;
     // The program echoes the folder through its shell, which would read these characters its
     // own way (variables, quotes, globs, runs of spaces).
-    static const QRegularExpression shellSpecial(QStringLiteral(R"([$`"'\\*?\[\]~]|[^\S ]|  |^ | $)"));
+    static const QRegularExpression shellSpecial(
+        QStringLiteral(R"([$`"'\\*?\[\]~]|[^\S ]|  |^ | $)"));
     if (folder.contains(shellSpecial))
         return std::nullopt;
     return folder;
@@ -385,9 +380,9 @@ std::optional<QString> StorageProviderPrefs::documentsFolder() {
     if (readable && userDirsFile.isOpen())
         userDirs = userDirsFile.readAll();
     const std::optional<QString> known =
-        hasProgram && readable ? xdgDocumentsDir(environment.toStringList(), userDirs) : std::nullopt;
-    if (known && !known->trimmed().isEmpty())
-        return known->trimmed();
+        hasProgram && readable ? xdgDocumentsDir(environment, userDirs) : std::nullopt;
+    if (known && !known->isEmpty())
+        return known;
     if (hasProgram && !known) {
         // The program is run directly with a fixed argument; no shell is involved.
         QProcess process;

@@ -4,6 +4,7 @@
 #include "storage.h"
 
 #include <QObject>
+#include <QProcessEnvironment>
 #include <functional>
 #include <nlohmann/json.hpp>
 
@@ -105,7 +106,7 @@ public:
     // in its settings file `userDirs` (the text of user-dirs.dirs, none when there is no such
     // file), else in the environment, else the home folder. None when the file names the folder
     // in a form that only its shell would read alike; the program is asked then.
-    static std::optional<QString> xdgDocumentsDir(const QStringList& environment,
+    static std::optional<QString> xdgDocumentsDir(const QProcessEnvironment& environment,
                                                   const std::optional<QByteArray>& userDirs);
 
 private:

@@ -79,18 +79,17 @@ private Q_SLOTS:
     }
 
     void coverPaintsItsClosedLookOnlyOutsideTheHole() {
-        StepCover cover;
-        cover.setSize(cell.size());
-        cover.setColor(grey);
-        cover.setDateText(QStringLiteral("15.03"));
-        cover.setDateSize(10);
-        cover.setIconSize(28);
+        RevealCoverLook cover;
+        cover.color = grey;
+        cover.dateText = QStringLiteral("15.03");
+        cover.dateSize = 10;
+        cover.iconSize = 28;
         const auto paintAt = [&](qreal fraction) {
-            cover.setFraction(fraction);
+            cover.fraction = fraction;
             QImage image(cell.size().toSize(), QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
             QPainter painter(&image);
-            cover.paint(&painter);
+            paintRevealCover(&painter, cell.size(), cover);
             return image;
         };
         const auto whitePixels = [](const QImage& image) {

@@ -295,9 +295,11 @@ private Q_SLOTS:
         QFETCH(QByteArray, userDirs);
         QFETCH(QString, environment);
         QFETCH(QString, expected);
-        QStringList env{QStringLiteral("HOME=/home/ann"), QStringLiteral("LANG=C.UTF-8")};
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), QStringLiteral("/home/ann"));
+        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
         if (environment != QLatin1String("<unset>"))
-            env.append(QStringLiteral("XDG_DOCUMENTS_DIR=") + environment);
+            env.insert(QStringLiteral("XDG_DOCUMENTS_DIR"), environment);
         const bool hasFile = userDirs != "<none>";
         const std::optional<QString> read =
             StorageProviderPrefs::xdgDocumentsDir(env, hasFile ? std::optional(userDirs) : std::nullopt);
@@ -312,10 +314,10 @@ private Q_SLOTS:
         QTemporaryDir config;
         if (hasFile)
             writeAll(config.filePath(QStringLiteral("user-dirs.dirs")), userDirs);
-        env.append(QStringLiteral("XDG_CONFIG_HOME=") + config.path());
-        env.append(QStringLiteral("PATH=") + qEnvironmentVariable("PATH"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
         QProcess process;
-        process.setEnvironment(env);
+        process.setProcessEnvironment(env);
         process.start(program, {QStringLiteral("DOCUMENTS")});
         QVERIFY(process.waitForFinished(10000));
         QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0), *read);
