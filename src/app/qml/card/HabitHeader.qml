@@ -137,31 +137,36 @@ Item {
                     shown: root.expanded
                     duration: root.expandMs
 
-                    Item {
+                    // Made only while the lines show or move: a collapsed card makes none of them.
+                    ComponentHost {
                         width: info.width
-                        implicitHeight: periodLine.y + periodLine.height + root.sizes.gap
+                        active: expandedFacts.shown || expandedFacts.value > 0
 
-                        InfoLine {
-                            id: startDateLine
-                            objectName: "habit_start_date_" + root.habitKey
-                            visible: root.facts.showStartDate
-                            y: root.sizes.gap
-                            width: parent.width
-                            sizes: root.sizes
-                            grey: root.grey
-                            icon: "calendar_today"
-                            text: root.facts.startDateText
-                        }
-                        InfoLine {
-                            id: periodLine
-                            objectName: "habit_period_" + root.habitKey
-                            y: (root.facts.showStartDate ? startDateLine.y + startDateLine.height : 0)
-                               + root.sizes.gap
-                            width: parent.width
-                            sizes: root.sizes
-                            grey: root.grey
-                            icon: "event_repeat"
-                            text: root.facts.periodText
+                        Item {
+                            implicitHeight: periodLine.y + periodLine.height + root.sizes.gap
+
+                            InfoLine {
+                                id: startDateLine
+                                objectName: "habit_start_date_" + root.habitKey
+                                visible: root.facts.showStartDate
+                                y: root.sizes.gap
+                                width: parent.width
+                                sizes: root.sizes
+                                grey: root.grey
+                                icon: "calendar_today"
+                                text: root.facts.startDateText
+                            }
+                            InfoLine {
+                                id: periodLine
+                                objectName: "habit_period_" + root.habitKey
+                                y: (root.facts.showStartDate ? startDateLine.y + startDateLine.height : 0)
+                                   + root.sizes.gap
+                                width: parent.width
+                                sizes: root.sizes
+                                grey: root.grey
+                                icon: "event_repeat"
+                                text: root.facts.periodText
+                            }
                         }
                     }
                 }
@@ -185,24 +190,29 @@ Item {
                     shown: root.expanded
                     duration: root.expandMs
 
-                    HideShowTransition {
+                    // Made only while the line may show or move.
+                    ComponentHost {
                         width: parent.width
-                        shownBefore: root.facts.wasFinished
-                        shownNow: root.facts.finished
-                        animation: root.facts.wasFinished !== root.facts.finished ? root.listT : 1
+                        active: formedReveal.shown || formedReveal.value > 0
 
-                        Item {
-                            implicitHeight: formedLine.y + formedLine.height
+                        HideShowTransition {
+                            shownBefore: root.facts.wasFinished
+                            shownNow: root.facts.finished
+                            animation: root.facts.wasFinished !== root.facts.finished ? root.listT : 1
 
-                            TextWithIcon {
-                                id: formedLine
-                                objectName: "habit_formed_" + root.habitKey
-                                y: root.sizes.gap
-                                width: parent.width
-                                icon: "local_fire_department"
-                                text: root.facts.formedText
-                                size: root.sizes.formedTextSize
-                                color: Theme.formedColor
+                            Item {
+                                implicitHeight: formedLine.y + formedLine.height
+
+                                TextWithIcon {
+                                    id: formedLine
+                                    objectName: "habit_formed_" + root.habitKey
+                                    y: root.sizes.gap
+                                    width: parent.width
+                                    icon: "local_fire_department"
+                                    text: root.facts.formedText
+                                    size: root.sizes.formedTextSize
+                                    color: Theme.formedColor
+                                }
                             }
                         }
                     }
@@ -217,43 +227,48 @@ Item {
                 shown: root.expanded
                 duration: root.expandMs
 
-                Item {
-                    implicitWidth: root.sizes.iconButtonSize
-                    implicitHeight: unarchiveReveal.y + unarchiveReveal.height
+                // Made only while the control shows or moves.
+                ComponentHost {
+                    active: archiveControl.shown || archiveControl.value > 0
 
-                    HideShowTransition {
-                        id: archiveReveal
-                        width: root.sizes.iconButtonSize
-                        shownBefore: !root.facts.wasArchived
-                        shownNow: !root.facts.archived
-                        animation: root.facts.wasArchived !== root.facts.archived ? root.listT : 1
+                    Item {
+                        implicitWidth: root.sizes.iconButtonSize
+                        implicitHeight: unarchiveReveal.y + unarchiveReveal.height
 
-                        CardIconButton {
-                            objectName: "archive_habit_" + root.habitKey
-                            enabled: root.interactive
-                            iconName: "archive"
-                            label: L10n.ru ? "В архив" : "Archive"
-                            sizes: root.sizes
-                            color: root.facts.startColor
-                            onClicked: root.archiveClicked()
+                        HideShowTransition {
+                            id: archiveReveal
+                            width: root.sizes.iconButtonSize
+                            shownBefore: !root.facts.wasArchived
+                            shownNow: !root.facts.archived
+                            animation: root.facts.wasArchived !== root.facts.archived ? root.listT : 1
+
+                            CardIconButton {
+                                objectName: "archive_habit_" + root.habitKey
+                                enabled: root.interactive
+                                iconName: "archive"
+                                label: L10n.ru ? "В архив" : "Archive"
+                                sizes: root.sizes
+                                color: root.facts.startColor
+                                onClicked: root.archiveClicked()
+                            }
                         }
-                    }
-                    HideShowTransition {
-                        id: unarchiveReveal
-                        y: archiveReveal.height
-                        width: root.sizes.iconButtonSize
-                        shownBefore: root.facts.wasArchived
-                        shownNow: root.facts.archived
-                        animation: root.facts.wasArchived !== root.facts.archived ? root.listT : 1
+                        HideShowTransition {
+                            id: unarchiveReveal
+                            y: archiveReveal.height
+                            width: root.sizes.iconButtonSize
+                            shownBefore: root.facts.wasArchived
+                            shownNow: root.facts.archived
+                            animation: root.facts.wasArchived !== root.facts.archived ? root.listT : 1
 
-                        CardIconButton {
-                            objectName: "unarchive_habit_" + root.habitKey
-                            enabled: root.interactive
-                            iconName: "unarchive"
-                            label: L10n.ru ? "Из архива" : "Unarchive"
-                            sizes: root.sizes
-                            color: root.facts.startColor
-                            onClicked: root.unarchiveClicked()
+                            CardIconButton {
+                                objectName: "unarchive_habit_" + root.habitKey
+                                enabled: root.interactive
+                                iconName: "unarchive"
+                                label: L10n.ru ? "Из архива" : "Unarchive"
+                                sizes: root.sizes
+                                color: root.facts.startColor
+                                onClicked: root.unarchiveClicked()
+                            }
                         }
                     }
                 }
