@@ -54,10 +54,8 @@ const Piece pieces[] = {
         colors: ["#ff0000", "#00ff00", "#0000ff"] })"},
     {"step cell", R"(Item { width: 65; height: 60
         HabitCardState { id: s; habit: benchHabit }
-        StepCell { width: 65; height: 60; facts: s; habitKey: "1"; animatedColors: []
-            backgroundHintText: ""; sizes: HabitCards.sizes(1); step: 2; interactive: true
-            listT: 1; animateCurrentStep: true; background: "white"; grey: "grey"
-            closedColor: "grey" } })"},
+        StepCellLook { id: look; fontFamily: Theme.fontFamily; iconFontFamily: Theme.iconFontFamily }
+        StepCell { width: 65; height: 60; card: s; look: look; step: 2 } })"},
     {"card icon button", R"(CardIconButton { iconName: "archive"; label: "Archive"
         sizes: HabitCards.sizes(1) })"},
     {"info line", R"(InfoLine { width: 480; sizes: HabitCards.sizes(1); grey: "grey"
@@ -80,7 +78,10 @@ int main(int argc, char* argv[]) {
         const QByteArray qml = QStringLiteral(R"(
 import QtQuick
 import TopWork
-Column { Repeater { model: %1; %2 } })").arg(copies).arg(QString::fromUtf8(piece.qml)).toUtf8();
+Column { Repeater { model: %1; %2 } })")
+                                   .arg(copies)
+                                   .arg(QString::fromUtf8(piece.qml))
+                                   .toUtf8();
         QList<double> build, shown;
         bench.time(qml, false); // warm-up: compiling the types
         for (int i = 0; i < runs; ++i) {
@@ -90,8 +91,8 @@ Column { Repeater { model: %1; %2 } })").arg(copies).arg(QString::fromUtf8(piece
             build.append(times->build);
             shown.append(times->firstFrame);
         }
-        std::printf("  %-24s build %7.3f ms  shown %7.3f ms\n", piece.label,
-                    median(build) / copies, median(shown) / copies);
+        std::printf("  %-24s build %7.3f ms  shown %7.3f ms\n", piece.label, median(build) / copies,
+                    median(shown) / copies);
     }
     return 0;
 }

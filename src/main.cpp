@@ -204,7 +204,11 @@ int main(int argc, char* argv[]) {
                     QGuiApplication::quit();
                     return;
                 }
-                QTimer::singleShot(settleMs, &app, [] {
+                QTimer::singleShot(settleMs, &app, [quickWindow] {
+                    // TOPWORK_PROBE_GRAB: a picture of the window as it then is.
+                    const QString grab = qEnvironmentVariable("TOPWORK_PROBE_GRAB");
+                    if (!grab.isEmpty())
+                        quickWindow->grabWindow().save(grab);
                     QFile status(QStringLiteral("/proc/self/status"));
                     if (status.open(QIODevice::ReadOnly)) {
                         for (const QByteArray& line : status.readAll().split('\n'))

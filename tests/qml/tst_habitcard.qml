@@ -279,10 +279,10 @@ Item {
         function test_lastRowOfTenSteps() {
             const card = makeCard({ stepsCount: 10, startDaysAgo: 8 });
             for (let s = 7; s < 14; ++s) {
-                const cell = child(card, "StepWidget_7_" + s);
-                const face = child(cell, "face");
+                const face = child(card, "StepWidget_7_" + s);
                 compare(face.framed, s < 10, "frame of " + s);
-                compare(Qt.colorEqual(cell.color, card.background), s >= 10, "blank " + s);
+                // Unframed, a cell paints the card's background all over.
+                verify(Qt.colorEqual(face.look.background, card.background), "background of " + s);
                 // A blank cell is only background: no cover, no date, though it stands in
                 // today's row.
                 compare(face.coverShown, s < 10, "cover of " + s);
@@ -453,11 +453,11 @@ Item {
             compare(child(card, "habit_progress_7").text, "Open <b>9.5 %</b>");
             verify(shown(child(card, "habitMotivation_7")));
             verify(!child(card, "edit_habit_7").enabled);
-            verify(!child(card, "habit_step_7_1").enabled);
+            verify(!child(card, "StepWidget_7_1").clickable);
             for (let step = 0; step < 14; ++step)
-                verify(!child(child(card, "StepWidget_7_" + step), "face").revealShown, "reveal " + step);
+                verify(!child(card, "StepWidget_7_" + step).revealShown, "reveal " + step);
             const changed = spy(card, "changeReported");
-            mouseClick(child(card, "habit_step_7_1"));
+            mouseClick(child(card, "StepWidget_7_1"));
             compare(changed.count, 0);
         }
 

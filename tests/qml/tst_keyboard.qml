@@ -185,7 +185,7 @@ Item {
             tryVerify(() => findChild(screen(), "habit_widget_1") !== null);
             const cell = tabUntil(f => f && f.objectName.startsWith("StepWidget_"));
             compare(cell.objectName, "StepWidget_1_0");
-            verify(findChild(cell, "face").focusRing);
+            verify(cell.focusRing);
             keyClick(Qt.Key_Space);
             tryVerify(() => storedHabit(1).progress.length === 1);
             // Today's is the first step: left stays, right moves to the next cell.

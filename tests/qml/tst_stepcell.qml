@@ -75,8 +75,7 @@ Item {
 
         // The face of the cell of `step` while it shows the cover with the hole, else null.
         function revealCover(card, step) {
-            const cell = findChild(card, "StepWidget_7_" + step);
-            const face = cell ? findChild(cell, "face") : null;
+            const face = findChild(card, "StepWidget_7_" + step);
             return face && face.revealShown ? face : null;
         }
 
@@ -88,11 +87,9 @@ Item {
             return false;
         }
 
-        // The painted face of a cell, which tells what it shows.
+        // The cell, whose painted face tells what it shows.
         function face(card, step) {
-            const found = findChild(cell(card, step), "face");
-            verify(found, "no face for " + step);
-            return found;
+            return cell(card, step);
         }
 
         // What the face shows of the letter or the date, empty when not shown.
@@ -233,7 +230,7 @@ Item {
             const order = [];
             card.changeReported.connect((h, type) => order.push(["changed", type, h.progress]));
             card.stepClicked.connect((step, h) => order.push(["clicked", step, h.progress]));
-            mouseClick(findChild(card, "habit_step_7_2"));
+            mouseClick(findChild(card, "StepWidget_7_2"));
             compare(order, [["changed", HabitChangedType.UPDATE_PROGRESS, [1, 0, 1]],
                             ["clicked", 2, [1, 0, 1]]]);
         }
@@ -251,8 +248,39 @@ Item {
             const card = makeCard(data.fields, { expanded: true });
             const changed = createTemporaryObject(spyComponent, root,
                                                   { target: card, signalName: "changeReported" });
-            mouseClick(findChild(card, "habit_step_7_" + data.step));
+            mouseClick(findChild(card, "StepWidget_7_" + data.step));
             compare(changed.count, 0);
+        }
+
+        // The pressed mark shows while the pointer holds an active cell; only a release on the
+        // cell is a click, and the keys count only on an active one.
+        function test_pressReleaseAndKeys_data() {
+            return [
+                { tag: "released on the cell", step: 2, offset: 0, key: 0, clicks: 1, pressed: true },
+                { tag: "dragged off and released", step: 2, offset: 300, key: 0, clicks: 0,
+                  pressed: true },
+                { tag: "inactive cell", step: 3, offset: 0, key: 0, clicks: 0, pressed: false },
+                { tag: "Enter on the active cell", step: 2, key: Qt.Key_Return, clicks: 1 },
+                { tag: "Enter on an inactive cell", step: 3, key: Qt.Key_Return, clicks: 0 }
+            ];
+        }
+
+        function test_pressReleaseAndKeys(data) {
+            const card = makeCard({ startDaysAgo: 2, progress: [1] }, { expanded: true });
+            const changed = createTemporaryObject(spyComponent, root,
+                                                  { target: card, signalName: "changeReported" });
+            const target = cell(card, data.step);
+            if (data.key) {
+                target.forceActiveFocus(Qt.TabFocusReason);
+                keyClick(data.key);
+            } else {
+                mousePress(target);
+                compare(target.pressed, data.pressed);
+                mouseMove(target, target.width / 2 + data.offset, target.height / 2);
+                mouseRelease(target, target.width / 2 + data.offset, target.height / 2);
+                verify(!target.pressed);
+            }
+            compare(changed.count, data.clicks);
         }
 
         function test_stepOfThreeItems() {
@@ -329,7 +357,7 @@ Item {
             const seen = [];
             line.textChanged.connect(() => seen.push(line.text));
 
-            mouseClick(findChild(card, "habit_step_7_2"));
+            mouseClick(findChild(card, "StepWidget_7_2"));
             compare(card.habit.progress, [1, 0, 1]);
             const cover = revealCover(card, 2);
             verify(cover, "no reveal");

@@ -9,6 +9,7 @@ list(APPEND APP_CPP_SOURCES
     card/habitcards.h card/habitcards.cpp
     card/dayshape.h card/dayshape.cpp
     card/stepcover.h card/stepcover.cpp
+    card/stepcelllook.h
     card/stepface.h card/stepface.cpp
     card/gradientsweep.h card/gradientsweep.cpp
 )

@@ -2,11 +2,13 @@
 
 #include "dayshape.h"
 #include "habitcardstate.h"
-#include "stepcellstate.h"
+#include "stepcelllook.h"
 #include "stepcover.h"
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -29,21 +31,132 @@ QFont fontOf(const QString& family, qreal pixelSize, bool bold = false) {
 StepFace::StepFace(QQuickItem* parent)
     : QQuickPaintedItem(parent) {
     setAntialiasing(true);
+    connect(&m_state, &StepCellState::factsChanged, this, [this] {
+        Q_EMIT factsChanged();
+        updateClickable();
+        changed();
+    });
+    connect(&m_state, &StepCellState::lookChanged, this, &StepFace::changed);
 }
 
-void StepFace::setCellState(StepCellState* state) {
-    if (m_state == state)
+void StepFace::setCard(HabitCardState* card) {
+    if (card == m_state.card())
         return;
-    if (m_state)
-        disconnect(m_state, nullptr, this, nullptr);
-    m_state = state;
-    if (m_state) {
-        connect(m_state, &StepCellState::factsChanged, this, &StepFace::changed);
-        connect(m_state, &StepCellState::lookChanged, this, &StepFace::changed);
-        connect(m_state, &QObject::destroyed, this, &StepFace::changed);
+    m_state.setCard(card);
+    Q_EMIT inputChanged();
+}
+
+void StepFace::setStep(int step) {
+    if (step == m_state.step())
+        return;
+    m_state.setStep(step);
+    Q_EMIT inputChanged();
+}
+
+void StepFace::setAnimation(qreal animation) {
+    if (animation == m_state.animation())
+        return;
+    m_state.setAnimation(animation);
+    Q_EMIT inputChanged();
+}
+
+void StepFace::setLook(StepCellLook* look) {
+    if (look == m_look)
+        return;
+    if (m_look)
+        disconnect(m_look, nullptr, this, nullptr);
+    m_look = look;
+    if (m_look) {
+        connect(m_look, &StepCellLook::changed, this, [this] {
+            updateClickable();
+            update();
+        });
+        connect(m_look, &QObject::destroyed, this, &StepFace::updateClickable);
     }
     Q_EMIT inputChanged();
+    updateClickable();
+    update();
+}
+
+void StepFace::updateClickable() {
+    const bool clickable = m_look && m_look->interactive() && m_state.facts().active();
+    if (clickable == m_clickable)
+        return;
+    m_clickable = clickable;
+    setAcceptedMouseButtons(clickable ? Qt::LeftButton : Qt::NoButton);
+    if (!clickable)
+        setPressed(false);
+    Q_EMIT clickableChanged();
+}
+
+void StepFace::setPressed(bool pressed) {
+    if (pressed == m_pressed)
+        return;
+    m_pressed = pressed;
     changed();
+}
+
+void StepFace::press() {
+    if (m_clickable)
+        Q_EMIT clicked();
+}
+
+void StepFace::mousePressEvent(QMouseEvent* event) {
+    if (!m_clickable || event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    setPressed(true);
+    event->accept();
+}
+
+void StepFace::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    const bool wasPressed = m_pressed;
+    setPressed(false);
+    event->accept();
+    // A press dragged off the cell and let go elsewhere is no click.
+    if (wasPressed && contains(event->position()))
+        press();
+}
+
+void StepFace::mouseUngrabEvent() {
+    setPressed(false);
+}
+
+void StepFace::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Left:
+        Q_EMIT moveRequested(-1);
+        break;
+    case Qt::Key_Right:
+        Q_EMIT moveRequested(1);
+        break;
+    case Qt::Key_Up:
+        Q_EMIT moveRequested(-7);
+        break;
+    case Qt::Key_Down:
+        Q_EMIT moveRequested(7);
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        press();
+        break;
+    default:
+        QQuickPaintedItem::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void StepFace::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickPaintedItem::itemChange(change, value);
+    if (change == ItemActiveFocusHasChanged)
+        changed();
 }
 
 void StepFace::changed() {
@@ -58,60 +171,66 @@ void StepFace::geometryChange(const QRectF& newGeometry, const QRectF& oldGeomet
 }
 
 bool StepFace::framed() const {
-    return m_state && m_state->facts().exists();
+    return m_state.facts().exists();
 }
 
 bool StepFace::marked() const {
-    return framed() && m_state->facts().marked();
+    return framed() && m_state.facts().marked();
 }
 
 QString StepFace::shownLetter() const {
-    return framed() && m_state->letterShown() ? m_state->facts().letter() : QString();
+    return framed() && m_state.letterShown() ? m_state.facts().letter() : QString();
 }
 
 QString StepFace::shownDate() const {
-    if (!framed() || !(m_state->closedLookShown() || m_state->lookShown()))
+    if (!framed() || !(m_state.closedLookShown() || m_state.lookShown()))
         return {};
-    return m_state->facts().dateText();
+    return m_state.facts().dateText();
 }
 
 bool StepFace::coverShown() const {
-    return framed() && !m_state->revealing() && m_state->coverShare() > 0;
+    return framed() && !m_state.revealing() && m_state.coverShare() > 0;
 }
 
 qreal StepFace::coverHeight() const {
-    return coverShown() ? height() * m_state->coverShare() : 0;
+    return coverShown() ? height() * m_state.coverShare() : 0;
 }
 
 bool StepFace::revealShown() const {
-    return framed() && m_state->revealing();
+    return framed() && m_state.revealing();
 }
 
 qreal StepFace::revealFraction() const {
-    return revealShown() ? m_state->revealCut() : 0;
+    return revealShown() ? m_state.revealCut() : 0;
 }
 
 bool StepFace::pointerShown() const {
-    return framed() && m_state->closedLookShown() && m_state->facts().pointer();
+    return framed() && m_state.closedLookShown() && m_state.facts().pointer();
 }
 
 void StepFace::paint(QPainter* painter) {
     const QRectF cell(0, 0, width(), height());
-    if (!framed() || cell.isEmpty())
+    if (cell.isEmpty() || !m_look)
         return;
-    const StepCellState& state = *m_state;
+    const StepCellLook& look = *m_look;
+    if (!framed()) {
+        // Beyond the last step a cell is only background.
+        painter->fillRect(cell, look.background());
+        return;
+    }
+    const StepCellState& state = m_state;
     const StepFacts& facts = state.facts();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::TextAntialiasing);
 
     // The column of the open look (letter over date) and of the closed one (hand over date);
     // each line as tall as its font's line, shown or not.
-    const QFont letterFont = fontOf(m_fontFamily, m_letterSize, true);
-    const QFont dateFont = fontOf(m_fontFamily, m_dateSize);
+    const QFont letterFont = fontOf(look.fontFamily(), look.letterSize(), true);
+    const QFont dateFont = fontOf(look.fontFamily(), look.dateSize());
     const qreal letterHeight = QFontMetricsF(letterFont).height();
     const qreal dateHeight = QFontMetricsF(dateFont).height();
     const qreal openTop = (cell.height() - letterHeight - dateHeight) / 2;
-    const qreal closedTop = (cell.height() - m_iconSize - closedGap - dateHeight) / 2;
+    const qreal closedTop = (cell.height() - look.iconSize() - closedGap - dateHeight) / 2;
 
     painter->setPen(Qt::white);
     const QString letter = shownLetter();
@@ -121,15 +240,16 @@ void StepFace::paint(QPainter* painter) {
                           Qt::AlignHCenter | Qt::AlignTop, letter);
     }
     if (coverShown())
-        painter->fillRect(QRectF(0, 0, cell.width(), coverHeight()), m_closedColor);
+        painter->fillRect(QRectF(0, 0, cell.width(), coverHeight()), look.closedColor());
     if (pointerShown()) {
-        painter->setFont(fontOf(m_iconFontFamily, m_iconSize));
-        painter->drawText(QRectF((cell.width() - m_iconSize) / 2, closedTop, m_iconSize, m_iconSize),
+        painter->setFont(fontOf(look.iconFontFamily(), look.iconSize()));
+        painter->drawText(QRectF((cell.width() - look.iconSize()) / 2, closedTop, look.iconSize(),
+                                 look.iconSize()),
                           Qt::AlignCenter, pointerIcon);
     }
     const QString date = shownDate();
     if (!date.isEmpty()) {
-        const qreal top = state.closedLookShown() ? closedTop + m_iconSize + closedGap
+        const qreal top = state.closedLookShown() ? closedTop + look.iconSize() + closedGap
                                                   : openTop + letterHeight;
         painter->setFont(dateFont);
         painter->drawText(QRectF(0, top, cell.width(), dateHeight), Qt::AlignHCenter | Qt::AlignTop,
@@ -140,21 +260,22 @@ void StepFace::paint(QPainter* painter) {
     // growing or shrinking hole.
     if (revealShown()) {
         if (state.fade() > 0)
-            painter->fillRect(cell, QColor::fromRgbF(1, 1, 1, std::clamp<qreal>(state.fade(), 0, 1)));
+            painter->fillRect(cell,
+                              QColor::fromRgbF(1, 1, 1, std::clamp<qreal>(state.fade(), 0, 1)));
         paintRevealCover(painter, cell.size(),
-                         RevealCoverLook{m_closedColor, state.revealCut(),
-                                         facts.pointer() ? pointerIcon : QString(), m_iconSize,
-                                         m_iconFontFamily, facts.dateText(), m_dateSize,
-                                         m_fontFamily, closedGap, Qt::white});
+                         RevealCoverLook{look.closedColor(), state.revealCut(),
+                                         facts.pointer() ? pointerIcon : QString(), look.iconSize(),
+                                         look.iconFontFamily(), facts.dateText(), look.dateSize(),
+                                         look.fontFamily(), closedGap, Qt::white});
     }
 
-    DayShape::paint(*painter, cell, m_borderColor,
+    DayShape::paint(*painter, cell, look.background(),
                     facts.marked() ? DayShape::markedBorderWidth : DayShape::borderWidth,
-                    facts.marked() ? std::optional<QColor>(m_ringColor) : std::nullopt);
+                    facts.marked() ? std::optional<QColor>(look.ringColor()) : std::nullopt);
 
     if (m_pressed)
         painter->fillRect(cell, QColor::fromRgbF(1, 1, 1, 0.2));
-    if (m_focusRing) {
+    if (focusRing()) {
         // A white ring of three pixels inside a margin of two, edged within by a dark line, so
         // that it shows on every gradient.
         painter->setBrush(Qt::NoBrush);

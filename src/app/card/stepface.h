@@ -1,35 +1,35 @@
 #pragma once
 
-#include <QColor>
+#include "stepcellstate.h"
+
 #include <QPointer>
 #include <QQuickPaintedItem>
 #include <QString>
 #include <QtQmlIntegration/qqmlintegration.h>
 
-class StepCellState;
+class HabitCardState;
+class StepCellLook;
 
-// Everything a step cell shows, painted as one picture: the letter, the cover (whole, or the part
-// a step of several items still has), the tap hand and the date of the closed look, the cover with
-// its hole while a one-item step opens or closes, the frame that separates the cells and rings a
-// marked one, and the pressed and keyboard-focus marks. A cell made of one painted item instead of
-// a dozen costs a fraction to build, which an expanded card of a hundred steps shows.
+// A step cell as one item: it works out its step's facts from the card, paints everything the
+// cell shows as one picture (the letter, the cover, whole or the part a step of several items
+// still has, the tap hand and the date of the closed look, the cover with its hole while a
+// one-item step opens or closes, the frame that separates the cells and rings a marked one, the
+// pressed and keyboard-focus marks) and takes the clicks and keys. A cell made of one item instead
+// of a dozen costs a fraction to build, which an expanded card of a hundred steps shows.
 class StepFace : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    // The cell's facts and look, which the face follows.
-    Q_PROPERTY(StepCellState* cellState READ cellState WRITE setCellState NOTIFY inputChanged)
-    Q_PROPERTY(qreal letterSize READ letterSize WRITE setLetterSize NOTIFY inputChanged)
-    Q_PROPERTY(qreal dateSize READ dateSize WRITE setDateSize NOTIFY inputChanged)
-    Q_PROPERTY(qreal iconSize READ iconSize WRITE setIconSize NOTIFY inputChanged)
-    Q_PROPERTY(QString fontFamily READ fontFamily WRITE setFontFamily NOTIFY inputChanged)
-    Q_PROPERTY(QString iconFontFamily READ iconFontFamily WRITE setIconFontFamily NOTIFY inputChanged)
-    // The cover of a step not done.
-    Q_PROPERTY(QColor closedColor READ closedColor WRITE setClosedColor NOTIFY inputChanged)
-    // The frame's band, in the card's background colour, and a marked cell's ring.
-    Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor NOTIFY inputChanged)
-    Q_PROPERTY(QColor ringColor READ ringColor WRITE setRingColor NOTIFY inputChanged)
-    Q_PROPERTY(bool pressed READ pressed WRITE setPressed NOTIFY inputChanged)
-    Q_PROPERTY(bool focusRing READ focusRing WRITE setFocusRing NOTIFY inputChanged)
+    // The card whose step this is, the step, and the card's list animation (uneased).
+    Q_PROPERTY(HabitCardState* card READ card WRITE setCard NOTIFY inputChanged)
+    Q_PROPERTY(int step READ step WRITE setStep NOTIFY inputChanged)
+    Q_PROPERTY(qreal animation READ animation WRITE setAnimation NOTIFY inputChanged)
+    // What every cell of the card shares.
+    Q_PROPERTY(StepCellLook* look READ look WRITE setLook NOTIFY inputChanged)
+
+    Q_PROPERTY(StepFacts stepFacts READ stepFacts NOTIFY factsChanged)
+    // A click (or Space or Enter) opens one more item: the card takes clicks and the step is
+    // active.
+    Q_PROPERTY(bool clickable READ clickable NOTIFY clickableChanged)
 
     // What is on show, for whoever checks the picture: empty texts when not shown.
     Q_PROPERTY(QString shownLetter READ shownLetter NOTIFY shownChanged)
@@ -42,34 +42,26 @@ class StepFace : public QQuickPaintedItem {
     // A one-item step opening or closing: the cover's hole, as a share of the cell's diagonal.
     Q_PROPERTY(bool revealShown READ revealShown NOTIFY shownChanged)
     Q_PROPERTY(qreal revealFraction READ revealFraction NOTIFY shownChanged)
+    // The pressed mark while the pointer holds the cell, and the keyboard's focus ring.
+    Q_PROPERTY(bool pressed READ pressed NOTIFY shownChanged)
+    Q_PROPERTY(bool focusRing READ focusRing NOTIFY shownChanged)
 
 public:
     explicit StepFace(QQuickItem* parent = nullptr);
 
     void paint(QPainter* painter) override;
 
-    StepCellState* cellState() const { return m_state; }
-    void setCellState(StepCellState* state);
-    qreal letterSize() const { return m_letterSize; }
-    void setLetterSize(qreal size) { set(m_letterSize, size); }
-    qreal dateSize() const { return m_dateSize; }
-    void setDateSize(qreal size) { set(m_dateSize, size); }
-    qreal iconSize() const { return m_iconSize; }
-    void setIconSize(qreal size) { set(m_iconSize, size); }
-    QString fontFamily() const { return m_fontFamily; }
-    void setFontFamily(const QString& family) { set(m_fontFamily, family); }
-    QString iconFontFamily() const { return m_iconFontFamily; }
-    void setIconFontFamily(const QString& family) { set(m_iconFontFamily, family); }
-    QColor closedColor() const { return m_closedColor; }
-    void setClosedColor(const QColor& color) { set(m_closedColor, color); }
-    QColor borderColor() const { return m_borderColor; }
-    void setBorderColor(const QColor& color) { set(m_borderColor, color); }
-    QColor ringColor() const { return m_ringColor; }
-    void setRingColor(const QColor& color) { set(m_ringColor, color); }
-    bool pressed() const { return m_pressed; }
-    void setPressed(bool pressed) { set(m_pressed, pressed); }
-    bool focusRing() const { return m_focusRing; }
-    void setFocusRing(bool focusRing) { set(m_focusRing, focusRing); }
+    HabitCardState* card() const { return m_state.card(); }
+    void setCard(HabitCardState* card);
+    int step() const { return m_state.step(); }
+    void setStep(int step);
+    qreal animation() const { return m_state.animation(); }
+    void setAnimation(qreal animation);
+    StepCellLook* look() const { return m_look; }
+    void setLook(StepCellLook* look);
+
+    const StepFacts& stepFacts() const { return m_state.facts(); }
+    bool clickable() const { return m_clickable; }
 
     QString shownLetter() const;
     QString shownDate() const;
@@ -80,33 +72,37 @@ public:
     bool marked() const;
     bool revealShown() const;
     qreal revealFraction() const;
+    bool pressed() const { return m_pressed; }
+    bool focusRing() const { return hasActiveFocus(); }
+
+    // What a click does: a clickable cell reports it.
+    Q_INVOKABLE void press();
 
 Q_SIGNALS:
     void inputChanged();
+    void factsChanged();
+    void clickableChanged();
     void shownChanged();
+    // The step is active and was clicked: one more item of it is to be opened.
+    void clicked();
+    // An arrow key: the grid's keyboard stop is to move by `delta` steps.
+    void moveRequested(int delta);
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    template <typename T> void set(T& member, const T& value) {
-        if (member == value)
-            return;
-        member = value;
-        Q_EMIT inputChanged();
-        changed();
-    }
     void changed();
+    void updateClickable();
+    void setPressed(bool pressed);
 
-    QPointer<StepCellState> m_state;
-    qreal m_letterSize = 24;
-    qreal m_dateSize = 10;
-    qreal m_iconSize = 28;
-    QString m_fontFamily;
-    QString m_iconFontFamily;
-    QColor m_closedColor = Qt::gray;
-    QColor m_borderColor = Qt::white;
-    QColor m_ringColor = Qt::gray;
+    StepCellState m_state;
+    QPointer<StepCellLook> m_look;
+    bool m_clickable = false;
     bool m_pressed = false;
-    bool m_focusRing = false;
 };

@@ -22,6 +22,7 @@ list(APPEND APP_QML_FILES
     qml/habits/ScreenActiveHabitsContent.qml
     qml/habits/ScreenArchive.qml
     qml/habits/ScreenReordering.qml
+    qml/habits/UnreadableDataDialog.qml
     qml/habits/WhatsNewWidget.qml
 )
 

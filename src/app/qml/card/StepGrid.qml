@@ -56,6 +56,21 @@ Item {
 
     implicitHeight: root.sizes.gap + rows.implicitHeight
 
+    // What all the cells share, set once for the card.
+    StepCellLook {
+        id: cellLook
+        letterSize: root.sizes.letterSize
+        dateSize: root.sizes.dateTextSize
+        iconSize: root.sizes.touchIconSize
+        fontFamily: Theme.fontFamily
+        iconFontFamily: Theme.iconFontFamily
+        closedColor: root.closedColor
+        background: root.background
+        ringColor: root.grey
+        interactive: root.interactive
+        animateCurrentStep: root.animateCurrentStep
+    }
+
     Item {
         x: 12
         y: root.sizes.gap
@@ -141,18 +156,11 @@ Item {
                                 x: Math.round(cell.index * rows.width / 7)
                                 width: Math.round((cell.index + 1) * rows.width / 7) - cell.x
                                 height: root.rowHeight
-                                facts: root.facts
-                                habitKey: root.habitKey
-                                animatedColors: root.facts.animatedColors
-                                backgroundHintText: root.facts.backgroundHintText
-                                sizes: root.sizes
+                                card: root.facts
+                                look: cellLook
                                 step: stepsRow.index * 7 + cell.index
-                                interactive: root.interactive
-                                listT: root.listT
-                                animateCurrentStep: root.animateCurrentStep
-                                background: root.background
-                                grey: root.grey
-                                closedColor: root.closedColor
+                                // Only a cell whose step changed follows the animation's frames.
+                                animation: cell.stepFacts.moves ? root.listT : 1
                                 focusStop: cell.step === root.shownFocusStep
                                 takeFocus: root.keyMoved && cell.step === root.focusStep
                                 onClicked: root.stepClicked(cell.step)

@@ -97,7 +97,9 @@ ListView {
         }
         // Not waited for; undo is the way back.
         onPenaltyNoticeRequested: penalty => {
-            penaltyDialog.createObject(root.Overlay.overlay ?? root, { penalty: penalty }).open();
+            // Built from its file the first time: most runs never reset a habit.
+            const dialog = Qt.createComponent("../card/ResetPenaltyDialog.qml");
+            dialog.createObject(root.Overlay.overlay ?? root, { penalty: penalty }).open();
         }
         onMessageRequested: (message, actionText, undoToken, name) => {
             const action = undoToken !== 0 ? () => controller.undo(undoToken) : null;
@@ -268,10 +270,5 @@ ListView {
                 }
             }
         }
-    }
-
-    Component {
-        id: penaltyDialog
-        ResetPenaltyDialog {}
     }
 }

@@ -36,8 +36,10 @@ Item {
         if (!section.hasUnreadableDataNotice
                 || (root.unreadableDataDialog && root.unreadableDataDialog.visible))
             return;
-        if (!root.unreadableDataDialog)
-            root.unreadableDataDialog = unreadableDataDialogComponent.createObject(root);
+        if (!root.unreadableDataDialog) {
+            const component = Qt.createComponent("UnreadableDataDialog.qml");
+            root.unreadableDataDialog = component.createObject(root, { section: section });
+        }
         root.unreadableDataDialog.open();
     }
 
@@ -171,37 +173,6 @@ Item {
 
             // Lets the last card scroll clear of the floating new-habit button.
             footerHeight: root.footerHeight
-        }
-    }
-
-    Component {
-        id: unreadableDataDialogComponent
-
-        Dialog {
-            objectName: "unreadable_data_dialog"
-            parent: Overlay.overlay
-            anchors.centerIn: parent
-            modal: true
-            title: section.unreadableDataTitle
-            standardButtons: Dialog.Ok
-            width: Math.min(parent ? parent.width - 2 * Theme.dialogHorizontalInset : 0,
-                            Theme.dialogBodyMaxWidth + 48)
-            font.family: Theme.fontFamily
-            Material.elevation: Shadows.elevation(24)
-            onClosed: section.unreadableDataNoticeShown()
-
-            DialogContent {
-                anchors.fill: parent
-
-                Label {
-                    id: unreadableText
-                    objectName: "unreadable_data_message"
-                    Layout.fillWidth: true
-                    text: section.unreadableDataMessage
-                    wrapMode: Text.Wrap
-                    font.pixelSize: 16
-                }
-            }
         }
     }
 }
