@@ -43,6 +43,35 @@ Item {
         root.unreadableDataDialog.open();
     }
 
+    // Once the first frame is out, expanded cards of the sample habits are built out of sight
+    // and dropped again, so that the first card that opens or arrives does not have to compile
+    // what an open card needs within one frame.
+    Loader {
+        id: cardWarmUp
+
+        property bool due: false
+        property bool done: false
+
+        objectName: "card_warm_up"
+        active: cardWarmUp.due && !cardWarmUp.done
+        asynchronous: true
+        visible: false
+        source: "../card/CardWarmUp.qml"
+    }
+    Connections {
+        target: root.Window.window
+        enabled: !cardWarmUp.due
+
+        function onFrameSwapped() {
+            cardWarmUp.due = true;
+        }
+    }
+    Timer {
+        interval: 0
+        running: cardWarmUp.status === Loader.Ready
+        onTriggered: cardWarmUp.done = true
+    }
+
     ActiveHabitsSection {
         id: section
         onHabitCreated: (habitId, message) => {
