@@ -69,7 +69,16 @@ Item {
     Timer {
         interval: 0
         running: cardWarmUp.status === Loader.Ready
-        onTriggered: cardWarmUp.done = true
+        onTriggered: {
+            cardWarmUp.done = true;
+            releaseTimer.start();
+        }
+    }
+    // What the dropped cards and the start took goes back to the system once they are gone.
+    Timer {
+        id: releaseTimer
+        interval: 100
+        onTriggered: App.releaseFreeMemory()
     }
 
     ActiveHabitsSection {
