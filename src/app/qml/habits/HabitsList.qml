@@ -84,6 +84,18 @@ ListView {
     }
 
     boundsBehavior: Flickable.StopAtBounds
+    // No cards beyond the visible ones on the first frame: those below the fold are built right
+    // after it, in the usual margin of the view.
+    cacheBuffer: root.firstFrameShown ? 320 : 0
+    property bool firstFrameShown: false
+    Connections {
+        target: root.Window.window
+        enabled: !root.firstFrameShown
+
+        function onFrameSwapped() {
+            root.firstFrameShown = true;
+        }
+    }
     ScrollBar.vertical: ScrollBar {}
 
     HabitsListController {
