@@ -62,6 +62,15 @@ public:
         return write(name, text.toUtf8());
     }
 
+    // A backup of the data as it is now whose habit list is a text that does not read as one:
+    // restored, the list is kept aside and the user is to be told.
+    Q_INVOKABLE QString writeBackupWithUnreadableHabits(const QString& name) const {
+        auto dump = nlohmann::ordered_json::parse(
+            Crypto::decryptPrintable(m_di->dumpManager()->buildDump()).toStdString());
+        dump["habits"] = "[{\"id\": 1, \"name\": ";
+        return write(name, Crypto::encryptPrintable(QString::fromStdString(dump.dump())).toUtf8());
+    }
+
     Q_INVOKABLE QString write(const QString& name, const QByteArray& bytes) const {
         QString error;
         const QString target = path(name);

@@ -42,6 +42,13 @@ Item {
         }
     }
 
+    Component {
+        id: welcomingShellComponent
+        AppShell {
+            anchors.fill: parent
+        }
+    }
+
     TestCase {
         id: test
         name: "Dump"
@@ -261,6 +268,28 @@ Item {
             compare(snapshot(), saved);
             tryCompare(host(), "text", "Backup restored successfully", 2000);
             compare(dumpActions(), ["restore RestoreDumpResult.SUCCESS"]);
+        }
+
+        // A start with a notice about unreadable data shows the notice first; the welcome
+        // follows once the notice has been read.
+        function test_welcomeWaitsForTheUnreadableDataNotice() {
+            TestFiles.answer(TestFiles.writeBackupWithUnreadableHabits("unreadable.txt"));
+            press("dump_restore");
+            answerQuestion("positiveButton");
+            tryVerify(() => App.state.hasUnreadableData, 2000, "notice due");
+            const shell = createTemporaryObject(welcomingShellComponent, root);
+            let notice = null;
+            tryVerify(() => (notice = findChild(shell, "unreadable_data_dialog")) !== null
+                      && notice.opened, 3000, "notice shown");
+            wait(300);
+            verify(!findChild(shell, "welcome_dialog"), "the welcome waits");
+            notice.accept();
+            tryVerify(() => !App.state.hasUnreadableData, 2000);
+            tryVerify(() => findChild(shell, "welcome_dialog") !== null, 3000, "welcome shown");
+            const welcome = findChild(shell, "welcome_dialog");
+            tryCompare(welcome, "opened", true);
+            mouseClick(findChild(welcome, "negativeButton"));
+            tryVerify(() => !findChild(shell, "welcome_dialog"), 2000);
         }
 
         function test_unreadableFileIsAnError() {

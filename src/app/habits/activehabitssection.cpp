@@ -55,6 +55,9 @@ void ActiveHabitsSection::attach(TheState* state, std::shared_ptr<Analytics> ana
     // that closes again, and links must keep arriving after it has gone.
     ActiveHabitsServices::attach(this, m_state, m_analytics, std::move(linksHandler),
                                  std::move(fgChannel));
+    // Bindings that read the section before it found its state read it again.
+    Q_EMIT headerChanged();
+    Q_EMIT unreadableDataNoticeChanged();
 }
 
 bool ActiveHabitsSection::showWhatsNew() const {

@@ -29,6 +29,9 @@ Item {
         NewHabitFlow.start(name ?? "");
     }
 
+    // A notice about unreadable data is due or on screen until the user has read it.
+    readonly property bool noticePending: section.hasUnreadableDataNotice
+
     // The notice's dialog is built the first time it is needed: most starts never show it.
     property Dialog unreadableDataDialog: null
 

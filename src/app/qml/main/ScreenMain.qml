@@ -49,9 +49,15 @@ AppScreen {
         onTriggered: root.showWelcome()
     }
 
-    onStartedChanged: {
-        if (root.started && root.showWelcomeOnStart && model.welcome.shown)
+    // The welcome waits for a notice about unreadable data, which is read first.
+    readonly property bool welcomeDue: root.started && root.showWelcomeOnStart
+                                       && !activeHabits.noticePending
+    property bool welcomeAsked: false
+    onWelcomeDueChanged: {
+        if (root.welcomeDue && !root.welcomeAsked && model.welcome.shown) {
+            root.welcomeAsked = true;
             welcomeTimer.start();
+        }
     }
 
     Connections {
@@ -154,6 +160,7 @@ AppScreen {
         currentIndex: model.selectedIndex
 
         ScreenActiveHabitsContent {
+            id: activeHabits
             objectName: "section_active_habits"
         }
         // The other sections are not on the first frame: each is made right after it, a piece
