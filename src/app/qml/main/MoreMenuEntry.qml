@@ -12,6 +12,10 @@ MenuItem {
     property bool accent: false
 
     implicitHeight: 48
+    // Neither checkable nor a submenu: the style's check box and arrow picture are not made, nor
+    // the image readers that the picture would load.
+    indicator: null
+    arrow: null
 
     contentItem: Row {
         leftPadding: 4
