@@ -25,6 +25,8 @@ ListView {
     property Item topContent: null
     // Empty room below the last card.
     property real footerHeight: 0
+    // Set once the window has shown its first frame; until then only the cards in view are built.
+    property bool firstFrameShown: false
 
     // What a row claims before its card has been laid out.
     readonly property real estimatedCardHeight: 300
@@ -87,7 +89,6 @@ ListView {
     // No cards beyond the visible ones on the first frame: those below the fold are built right
     // after it, in the usual margin of the view.
     cacheBuffer: root.firstFrameShown ? 320 : 0
-    property bool firstFrameShown: false
     Connections {
         target: root.Window.window
         enabled: !root.firstFrameShown
