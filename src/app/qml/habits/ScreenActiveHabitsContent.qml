@@ -51,22 +51,13 @@ Item {
     Loader {
         id: cardWarmUp
 
-        property bool due: false
         property bool done: false
 
         objectName: "card_warm_up"
-        active: cardWarmUp.due && !cardWarmUp.done
+        active: list.firstFrameShown && !cardWarmUp.done
         asynchronous: true
         visible: false
         source: "../card/CardWarmUp.qml"
-    }
-    Connections {
-        target: root.Window.window
-        enabled: !cardWarmUp.due
-
-        function onFrameSwapped() {
-            cardWarmUp.due = true;
-        }
     }
     Timer {
         interval: 0
