@@ -10,6 +10,7 @@
 #include "l10n/applocalizations.h"
 #include "save_habit/datepicker.h"
 #include "shell/bundledfonts.h"
+#include "shell/navigation.h"
 #include "shell/quitsignals.h"
 #include "startup/di.h"
 #include "startup/logutil.h"
@@ -24,6 +25,7 @@
 #include <QQmlError>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
@@ -124,6 +126,20 @@ int main(int argc, char* argv[]) {
     QQuickStyle::setStyle(QStringLiteral("Material"));
     FontLoader fonts;
 
+    // The engine loads the window's QML on its loader thread while this thread checks for a
+    // running copy and opens the store: loading takes longer than all of that, and the main
+    // thread would otherwise wait for it afterwards. A plain engine: QQmlApplicationEngine would
+    // also ask a file selector about every file it resolves ("+platform" folders, of which this
+    // program has none), a measurable share of start-up. It is reset by hand, before the objects
+    // the screens reach.
+    auto engine = std::make_unique<QQmlEngine>();
+    // The module's screens are found through its qmldir in the resources.
+    engine->addImportPath(QStringLiteral("qrc:/"));
+    const QUrl mainUrl(QStringLiteral("qrc:/TopWork/qml/Main.qml"));
+    auto loading = std::make_unique<QQmlComponent>(engine.get(), mainUrl,
+                                                   QQmlComponent::Asynchronous);
+    phase("qml engine");
+
     // One window per store: a second start hands over to the first and ends here.
     DesktopInstance instance(&StorageProviderPrefs::documentsFolder);
     if (const std::optional<int> code = instance.handOverOrLock())
@@ -157,33 +173,42 @@ int main(int argc, char* argv[]) {
     AppContext context(AppContext::Shared::from(di, std::move(storiesRepo)));
     shownContext = &context;
     reminders.start(di->theState.get());
+    // The screen the window starts with is loaded next, by the same thread.
+    std::unique_ptr<QQmlComponent> loadingScreen;
+    if (const std::optional<Navigation::Screen> screen =
+            context.navigation()->screenOf(Navigation::rootRoute))
+        loadingScreen = std::make_unique<QQmlComponent>(engine.get(), screen->source,
+                                                        QQmlComponent::Asynchronous);
     phase("context");
     int exitCode = 0;
     di->crashReporter()->runApp([&] {
-        // A plain engine: QQmlApplicationEngine would also ask a file selector about every file
-        // it resolves ("+platform" folders, of which this program has none), a measurable share
-        // of start-up.
         fonts.finish();
         phase("fonts");
-        QQmlEngine engine;
-        QObject::connect(&engine, &QQmlEngine::quit, &app, &QCoreApplication::quit,
+        QObject::connect(engine.get(), &QQmlEngine::quit, &app, &QCoreApplication::quit,
                          Qt::QueuedConnection);
-        QObject::connect(&engine, &QQmlEngine::exit, &app, &QCoreApplication::exit,
+        QObject::connect(engine.get(), &QQmlEngine::exit, &app, &QCoreApplication::exit,
                          Qt::QueuedConnection);
-        // The module's screens are found through its qmldir in the resources.
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        phase("qml engine");
-        context.attachTo(&engine);
+        context.attachTo(engine.get());
         phase("attached");
-        installDatePicker(&engine);
-        installFileDialogs(&engine);
+        installDatePicker(engine.get());
+        installFileDialogs(engine.get());
         phase("installed");
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/TopWork/qml/Main.qml")));
+        // Waits for the load started above, if it is not done yet.
+        auto component = std::make_unique<QQmlComponent>(engine.get(), mainUrl);
+        loading.reset();
         phase("engine");
-        const std::unique_ptr<QObject> window(component.create());
+        std::unique_ptr<QObject> window(component->create());
         phase("window");
+        // The window and its component go before the engine, and all of them before the
+        // objects the screens reach.
+        const auto closeEngine = qScopeGuard([&] {
+            window.reset();
+            component.reset();
+            loadingScreen.reset();
+            engine.reset();
+        });
         if (!window) {
-            for (const QQmlError& error : component.errors())
+            for (const QQmlError& error : component->errors())
                 qWarning().noquote() << error.toString();
             exitCode = 1;
             return;
@@ -223,5 +248,8 @@ int main(int argc, char* argv[]) {
 #endif
         exitCode = app.exec();
     });
+    loadingScreen.reset();
+    loading.reset();
+    engine.reset();
     return exitCode;
 }

@@ -9,6 +9,9 @@ Column {
     id: root
 
     readonly property bool dark: root.Material.theme === Material.Dark
+    // False holds the picture back (its decoder and the decoding would compete with the first
+    // frame for the processor); the text shows regardless.
+    property bool pictureAllowed: true
 
     objectName: "description"
     spacing: 16
@@ -41,7 +44,7 @@ Column {
                     ? width * picture.implicitHeight / picture.implicitWidth : 0
             // Decoded only once the description is on screen: behind the habit list it would
             // only cost start-up time and memory.
-            source: root.visible ? ProductDescription.picture(root.dark) : ""
+            source: root.visible && root.pictureAllowed ? ProductDescription.picture(root.dark) : ""
             fillMode: Image.PreserveAspectFit
             asynchronous: true
             smooth: true

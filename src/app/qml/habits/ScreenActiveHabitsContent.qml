@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Templates as T
 import TopWork
 
 // The first section of the main screen: the active habits with the what's-new and update panels
@@ -32,7 +33,8 @@ Item {
     readonly property bool noticePending: section.hasUnreadableDataNotice
 
     // The notice's dialog is built the first time it is needed: most starts never show it.
-    property Dialog unreadableDataDialog: null
+    // Typed by its template: naming the style's Dialog would load it with this section.
+    property T.Dialog unreadableDataDialog: null
 
     function showUnreadableDataNotice() {
         if (!section.hasUnreadableDataNotice
@@ -129,6 +131,7 @@ Item {
 
                 DescriptionWidget {
                     id: description
+                    pictureAllowed: list.firstFrameShown
                     x: 20
                     y: 20
                     width: parent.width - 2 * 20
