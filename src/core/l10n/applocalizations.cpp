@@ -30,11 +30,30 @@ UnsupportedLocaleError::UnsupportedLocaleError(const QString& localeName)
                              .arg(localeName, supportedLanguages().join(QLatin1String(", ")))
                              .toStdString()) {}
 
+namespace {
+
+bool isAsciiLetter(QChar c) {
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+           (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+}
+
+} // namespace
+
 QStringList supportedLanguages() {
     return {QStringLiteral("en"), QStringLiteral("ru")};
 }
 
 QString normalizedLanguageCode(const QString& localeName) {
+    // A name that starts with a language of the catalogue ("ru", "en_GB.UTF-8", "RU-ru") needs
+    // no alias table: neither code is an alias of another. This spares the start of every run
+    // ICU's alias data.
+    qsizetype end = 0;
+    while (end < localeName.size() && end < 3 && isAsciiLetter(localeName.at(end)))
+        ++end;
+    const QString lead = localeName.left(end).toLower();
+    if ((end == localeName.size() || QStringView(u"_-.@").contains(localeName.at(end))) &&
+        supportedLanguages().contains(lead))
+        return lead;
     // ICU's canonical form applies the CLDR language aliases (iw -> he, in -> id, ji -> yi,
     // mo -> ro, ...), accepts both "_" and "-" and drops a POSIX ".charset" suffix.
     const icu::Locale locale = icu::Locale::createCanonical(localeName.toUtf8().constData());

@@ -11,7 +11,8 @@ struct PluralForms {
     QString other;
 };
 
-// CLDR plural categories through ICU, which owns the rules of every language.
+// CLDR plural categories: the catalogue's own languages by built-in rules, every other language
+// through ICU.
 namespace Plural {
 enum class Category { Zero, One, Two, Few, Many, Other };
 

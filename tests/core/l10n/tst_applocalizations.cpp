@@ -7,6 +7,9 @@
 #include <QTest>
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <memory>
+#include <unicode/locid.h>
+#include <unicode/plurrule.h>
 
 namespace {
 
@@ -329,6 +332,63 @@ private Q_SLOTS:
         const PluralForms sparse{"one", {}, {}, "other"};
         const QString sparseExpected = expected == QLatin1String("one") ? expected : "other";
         QCOMPARE(Plural::select(language.toLatin1().constData(), n, sparse), sparseExpected);
+    }
+
+    // English and Russian are decided without ICU: every whole number must land where ICU's
+    // rules put it.
+    void builtInPluralRulesAgreeWithIcu_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en";
+        QTest::newRow("ru") << "ru";
+    }
+
+    void builtInPluralRulesAgreeWithIcu() {
+        QFETCH(QString, language);
+        UErrorCode status = U_ZERO_ERROR;
+        const std::unique_ptr<icu::PluralRules> rules(
+            icu::PluralRules::forLocale(icu::Locale(language.toLatin1().constData()), status));
+        QVERIFY(U_SUCCESS(status) && rules);
+        const auto icuCategory = [&](qint64 n) {
+            const icu::UnicodeString keyword = rules->select(double(n));
+            if (keyword == icu::UnicodeString(u"one"))
+                return Plural::Category::One;
+            if (keyword == icu::UnicodeString(u"few"))
+                return Plural::Category::Few;
+            if (keyword == icu::UnicodeString(u"many"))
+                return Plural::Category::Many;
+            if (keyword == icu::UnicodeString(u"zero"))
+                return Plural::Category::Zero;
+            if (keyword == icu::UnicodeString(u"two"))
+                return Plural::Category::Two;
+            return Plural::Category::Other;
+        };
+        QList<qint64> counts;
+        for (qint64 n = -120; n <= 1250; ++n)
+            counts.append(n);
+        counts << 10011 << 10012 << 10021 << 100111 << 1000000 << 1000001 << 2147483647LL
+               << 4294967296LL + 22 << 9007199254740991LL;
+        for (const qint64 n : counts)
+            QVERIFY2(Plural::category(language.toLatin1().constData(), n) == icuCategory(n),
+                     qPrintable(QString::number(n)));
+    }
+
+    // A name starting with a language of the catalogue is read without ICU's alias data; it must
+    // come out as ICU's canonical form would have it.
+    void catalogueLanguagesMatchIcusCanonicalForm_data() {
+        QTest::addColumn<QString>("locale");
+        for (const char* name : {"en", "ru", "EN", "Ru", "en_US", "en-GB", "ru_RU.UTF-8",
+                                 "ru_UA.KOI8-U", "en_US@calendar=gregorian", "en_US_POSIX",
+                                 "ru-Cyrl-RU", "eng", "rus", "enx", "ruby", "e", "r", "_en"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void catalogueLanguagesMatchIcusCanonicalForm() {
+        QFETCH(QString, locale);
+        const icu::Locale canonical = icu::Locale::createCanonical(locale.toUtf8().constData());
+        QString expected = QString::fromLatin1(canonical.getLanguage()).toLower();
+        if (expected == QLatin1String("no"))
+            expected = QStringLiteral("nb");
+        QCOMPARE(normalizedLanguageCode(locale), expected);
     }
 
     void periodPhrases_data() {
