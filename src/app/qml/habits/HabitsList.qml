@@ -94,8 +94,15 @@ ListView {
         enabled: !root.firstFrameShown
 
         function onFrameSwapped() {
-            root.firstFrameShown = true;
+            firstFrameTimer.start();
         }
+    }
+    // Out of the frame's own signal, so that building the cards below the fold does not hold up
+    // what else waits on the frame.
+    Timer {
+        id: firstFrameTimer
+        interval: 0
+        onTriggered: root.firstFrameShown = true
     }
     ScrollBar.vertical: ScrollBar {}
 

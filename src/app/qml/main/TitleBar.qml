@@ -46,12 +46,17 @@ ToolBar {
         anchors.rightMargin: 4
         spacing: 0
 
-        TitleBarButton {
-            objectName: "back_button"
+        // Made only on screens that show it: the main screen, which every start builds, has none.
+        ComponentHost {
             visible: root.showBack
-            iconName: "arrow_back"
-            tooltip: (L10n.ru ? "Назад" : "Back")
-            onClicked: root.backClicked()
+            active: root.showBack
+
+            TitleBarButton {
+                objectName: "back_button"
+                iconName: "arrow_back"
+                tooltip: (L10n.ru ? "Назад" : "Back")
+                onClicked: root.backClicked()
+            }
         }
 
         Label {
