@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import TopWork
 
 // The main screen's navigation: one entry per section, then "More". A bar along the bottom, or on
@@ -48,15 +47,31 @@ Pane {
         color: AppTheme.dark ? "#40000000" : "#1F000000"
     }
 
-    GridLayout {
+    // Equal entries side by side, or one under another on the rail; placed by bindings, so that
+    // the start of every run does not load the layouts module for this bar alone.
+    Item {
         id: entries
+
+        readonly property int count: root.sections.length + 1
+        readonly property real entryWidth: root.vertical ? entries.width
+                                                         : entries.width / entries.count
+        readonly property real entryHeight: root.vertical ? 64 : 56
+        readonly property real rowSpacing: root.vertical ? 4 : 0
+
+        function xOf(index: int): real {
+            return root.vertical ? 0 : index * entries.entryWidth;
+        }
+        function yOf(index: int): real {
+            return root.vertical ? index * (entries.entryHeight + entries.rowSpacing) : 0;
+        }
+
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.topMargin: root.vertical ? 8 : 0
-        columns: root.vertical ? 1 : root.sections.length + 1
-        rowSpacing: root.vertical ? 4 : 0
-        columnSpacing: 0
+        implicitHeight: root.vertical
+                        ? entries.count * entries.entryHeight + (entries.count - 1) * entries.rowSpacing
+                        : entries.entryHeight
 
         Repeater {
             model: root.sections
@@ -66,9 +81,10 @@ Pane {
                 required property int index
 
                 objectName: "bottom_item_" + index
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                Layout.preferredHeight: root.vertical ? 64 : 56
+                x: entries.xOf(index)
+                y: entries.yOf(index)
+                width: entries.entryWidth
+                height: entries.entryHeight
                 iconName: modelData.icon
                 text: modelData.label
                 selected: index === root.selectedIndex
@@ -81,9 +97,10 @@ Pane {
         BottomBarEntry {
             id: more
             objectName: "bottom_item_more"
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
-            Layout.preferredHeight: root.vertical ? 64 : 56
+            x: entries.xOf(root.sections.length)
+            y: entries.yOf(root.sections.length)
+            width: entries.entryWidth
+            height: entries.entryHeight
             iconName: "more_horiz"
             text: root.moreLabel
             selectedColor: AppTheme.dark ? AppTheme.accent : AppTheme.primary

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import TopWork
 
 // The window the user lives in: the title bar, the sections with the bottom bar and "More".
@@ -151,23 +150,27 @@ AppScreen {
         sourceComponent: navigation
     }
 
-    StackLayout {
+    // The sections, each over the whole space beside the rail.
+    Item {
         id: body
         anchors.fill: parent
         anchors.leftMargin: rail.width
         // Lists scroll under the bars, never over them.
         clip: true
-        currentIndex: model.selectedIndex
 
         ScreenActiveHabitsContent {
             id: activeHabits
             objectName: "section_active_habits"
+            anchors.fill: parent
+            visible: model.selectedIndex === 0
         }
         // The other sections are not on the first frame: each is made right after it, a piece
         // per frame, or at once when it is chosen first. From then on it stays alive.
         Loader {
             id: plansHost
             objectName: "host_plans"
+            anchors.fill: parent
+            visible: model.selectedIndex === 1
             active: root.started || model.selectedIndex === 1
             asynchronous: model.selectedIndex !== 1
             source: "../plans/ScreenFutureHabitsContent.qml"
@@ -176,6 +179,8 @@ AppScreen {
         Loader {
             id: statisticHost
             objectName: "host_statistic"
+            anchors.fill: parent
+            visible: model.selectedIndex === 2
             active: root.started || model.selectedIndex === 2
             asynchronous: model.selectedIndex !== 2
             source: "../statistic/ScreenStatisticContent.qml"
@@ -183,6 +188,8 @@ AppScreen {
         }
         Loader {
             objectName: "section_stories"
+            anchors.fill: parent
+            visible: model.selectedIndex === 3
             active: model.storiesOn && (root.started || model.selectedIndex === 3)
             asynchronous: model.selectedIndex !== 3
             source: "../stories/ScreenStoriesListContent.qml"

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import TopWork
 
 // The bar at the top of a screen: an optional back button, the title and the screen's action
@@ -40,14 +39,17 @@ ToolBar {
         }
     }
 
-    RowLayout {
+    // Placed by anchors: the start of every run builds a title bar, and the layouts module would
+    // be loaded for it alone.
+    Item {
         anchors.fill: parent
         anchors.leftMargin: root.showBack ? 4 : 16
         anchors.rightMargin: 4
-        spacing: 0
 
         // Made only on screens that show it: the main screen, which every start builds, has none.
         ComponentHost {
+            id: back
+            anchors.verticalCenter: parent.verticalCenter
             visible: root.showBack
             active: root.showBack
 
@@ -61,8 +63,10 @@ ToolBar {
 
         Label {
             objectName: "title_bar_title"
-            Layout.fillWidth: true
-            Layout.leftMargin: root.showBack ? 12 : 0
+            anchors.left: back.visible ? back.right : parent.left
+            anchors.leftMargin: root.showBack ? 12 : 0
+            anchors.right: actionsRow.left
+            anchors.verticalCenter: parent.verticalCenter
             text: root.title
             elide: Text.ElideRight
             color: AppTheme.onPrimary
@@ -73,7 +77,8 @@ ToolBar {
 
         Row {
             id: actionsRow
-            Layout.alignment: Qt.AlignVCenter
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
         }
     }
 }
