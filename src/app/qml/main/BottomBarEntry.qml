@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import TopWork
 
 // One entry of the bottom bar: its icon over its label, tinted while selected.

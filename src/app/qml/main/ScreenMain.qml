@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import TopWork
 
 // The window the user lives in: the title bar, the sections with the bottom bar and "More".

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import TopWork
 
 // A field for a small whole number. Only digits can be typed, at most `maxLength` of them. The

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import TopWork
 
 // The start date: read-only; a tap, or Space or Enter once Tab reached it, opens the date picker.

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import TopWork
 
 // The number of steps: typed, or chosen from whole weeks, with the warning that fewer steps may
