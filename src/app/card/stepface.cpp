@@ -29,7 +29,7 @@ QFont fontOf(const QString& family, qreal pixelSize, bool bold = false) {
 } // namespace
 
 StepFace::StepFace(QQuickItem* parent)
-    : QQuickPaintedItem(parent) {
+    : DirectPaintedItem(parent) {
     setAntialiasing(true);
     connect(&m_state, &StepCellState::factsChanged, this, [this] {
         Q_EMIT factsChanged();

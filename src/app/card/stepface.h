@@ -1,9 +1,9 @@
 #pragma once
 
+#include "components/directpainteditem.h"
 #include "stepcellstate.h"
 
 #include <QPointer>
-#include <QQuickPaintedItem>
 #include <QString>
 #include <QtQmlIntegration/qqmlintegration.h>
 
@@ -16,7 +16,7 @@ class StepCellLook;
 // one-item step opens or closes, the frame that separates the cells and rings a marked one, the
 // pressed and keyboard-focus marks) and takes the clicks and keys. A cell made of one item instead
 // of a dozen costs a fraction to build, which an expanded card of a hundred steps shows.
-class StepFace : public QQuickPaintedItem {
+class StepFace : public DirectPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     // The card whose step this is, the step, and the card's list animation (uneased).

@@ -4,6 +4,7 @@ list(APPEND APP_CPP_SOURCES
     components/animationparams.h components/animationparams.cpp
     components/motion.h components/motion.cpp
     components/componenthost.h components/componenthost.cpp
+    components/directpainteditem.h components/directpainteditem.cpp
     components/dailyticker.h components/dailyticker.cpp
     components/shadows.h components/shadows.cpp
     components/reorderdrop.h components/reorderdrop.cpp

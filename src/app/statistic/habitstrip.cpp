@@ -23,7 +23,7 @@ QString dayText(const GDate& date) {
 } // namespace
 
 HabitStrip::HabitStrip(QQuickItem* parent)
-    : QQuickPaintedItem(parent) {
+    : DirectPaintedItem(parent) {
     setAntialiasing(true);
 }
 

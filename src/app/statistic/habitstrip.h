@@ -1,14 +1,14 @@
 #pragma once
 
+#include "components/directpainteditem.h"
 #include "entity/habit.h"
 
 #include <QColor>
-#include <QQuickPaintedItem>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 // One habit's statistics strip: a cell per step, green where steps were done, a marker after
 // today's step. Drawn in one paint; a list of hundreds of habits makes only the visible ones.
-class HabitStrip : public QQuickPaintedItem {
+class HabitStrip : public DirectPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Habit habit READ habit WRITE setHabit NOTIFY habitChanged)

@@ -1,0 +1,82 @@
+#include "directpainteditem.h"
+
+#include <QPainter>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QSGRenderNode>
+#include <QSGRendererInterface>
+#include <QThread>
+
+namespace {
+
+// Has the item paint itself into the software renderer's painter, where the renderer draws it.
+class DirectPaintNode final : public QSGRenderNode {
+public:
+    DirectPaintNode(QQuickWindow* window, DirectPaintedItem* item)
+        : m_window(window)
+        , m_item(item) {}
+
+    void setRect(const QRectF& rect) { m_rect = rect; }
+
+    StateFlags changedStates() const override { return {}; }
+    RenderingFlags flags() const override { return BoundedRectRendering; }
+    QRectF rect() const override { return m_rect; }
+
+    void render(const RenderState* state) override {
+        if (!m_window || !m_item)
+            return;
+        QSGRendererInterface* renderer = m_window->rendererInterface();
+        auto* painter = renderer ? static_cast<QPainter*>(renderer->getResource(
+                                       m_window, QSGRendererInterface::PainterResource))
+                                 : nullptr;
+        if (!painter)
+            return;
+        // The region the renderer redraws, in window coordinates: set before the transform.
+        if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty())
+            painter->setClipRegion(*clip, Qt::ReplaceClip);
+        painter->setTransform(matrix()->toTransform());
+        painter->setOpacity(inheritedOpacity());
+        if (m_item->antialiasing())
+            painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                                    QPainter::SmoothPixmapTransform);
+        if (m_item->fillColor().alpha() > 0)
+            painter->fillRect(m_rect, m_item->fillColor());
+        m_item->paint(painter);
+    }
+
+private:
+    QPointer<QQuickWindow> m_window;
+    QPointer<DirectPaintedItem> m_item;
+    QRectF m_rect;
+};
+
+bool paintsWithSoftware(const QQuickWindow* window) {
+    const QSGRendererInterface* renderer = window ? window->rendererInterface() : nullptr;
+    return renderer && renderer->graphicsApi() == QSGRendererInterface::Software;
+}
+
+} // namespace
+
+DirectPaintedItem::DirectPaintedItem(QQuickItem* parent)
+    : QQuickPaintedItem(parent) {}
+
+QSGNode* DirectPaintedItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) {
+    QQuickWindow* window = this->window();
+    // The scene is synchronised on this item's thread only where it is also drawn there; a
+    // renderer on a thread of its own must not call into the item, and keeps the image.
+    if (!paintsWithSoftware(window) || QThread::currentThread() != thread())
+        return QQuickPaintedItem::updatePaintNode(oldNode, data);
+    const QRectF bounds(0, 0, width(), height());
+    if (bounds.isEmpty()) {
+        delete oldNode;
+        return nullptr;
+    }
+    auto* node = dynamic_cast<DirectPaintNode*>(oldNode);
+    if (!node) {
+        delete oldNode;
+        node = new DirectPaintNode(window, this);
+    }
+    node->setRect(bounds);
+    node->markDirty(QSGNode::DirtyMaterial);
+    return node;
+}

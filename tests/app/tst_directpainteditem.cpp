@@ -1,0 +1,130 @@
+// Painted items under the software renderer paint straight into the window: what they paint
+// shows where they are, follows their changes, and keeps to their clip and opacity.
+#include "components/directpainteditem.h"
+
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// Fills itself with one colour and counts its paints.
+class Swatch : public DirectPaintedItem {
+public:
+    explicit Swatch(QQuickItem* parent = nullptr)
+        : DirectPaintedItem(parent) {}
+
+    void setColor(const QColor& color) {
+        m_color = color;
+        update();
+    }
+    int paints() const { return m_paints; }
+
+    void paint(QPainter* painter) override {
+        ++m_paints;
+        painter->fillRect(QRectF(0, 0, width(), height()), m_color);
+    }
+
+private:
+    QColor m_color = Qt::red;
+    int m_paints = 0;
+};
+
+// Channels within a step of rounding of the expected colour.
+bool near(QRgb actual, const QColor& expected) {
+    return std::abs(qRed(actual) - expected.red()) <= 2 &&
+           std::abs(qGreen(actual) - expected.green()) <= 2 &&
+           std::abs(qBlue(actual) - expected.blue()) <= 2;
+}
+
+} // namespace
+
+class TstDirectPaintedItem : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QQuickWindow> m_window;
+
+    QImage shown() {
+        // Let the window render the latest state before taking its picture.
+        QTest::qWait(30);
+        return m_window->grabWindow();
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+
+    void init() {
+        m_window = std::make_unique<QQuickWindow>();
+        m_window->setColor(Qt::white);
+        m_window->resize(100, 100);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QCOMPARE(m_window->rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
+    }
+
+    void cleanup() { m_window.reset(); }
+
+    // What the item paints lands on its own rectangle and nowhere else.
+    void paintsItsRectangle_data() {
+        QTest::addColumn<QPoint>("pixel");
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("inside") << QPoint(20, 20) << QColor(Qt::red);
+        QTest::newRow("last pixel") << QPoint(39, 29) << QColor(Qt::red);
+        QTest::newRow("left of it") << QPoint(5, 20) << QColor(Qt::white);
+        QTest::newRow("right of it") << QPoint(41, 20) << QColor(Qt::white);
+        QTest::newRow("below it") << QPoint(20, 31) << QColor(Qt::white);
+    }
+    void paintsItsRectangle() {
+        QFETCH(QPoint, pixel);
+        QFETCH(QColor, expected);
+        Swatch swatch(m_window->contentItem());
+        swatch.setPosition({10, 10});
+        swatch.setSize({30, 20});
+        const QImage image = shown();
+        QVERIFY2(near(image.pixel(pixel), expected),
+                 qPrintable(QColor(image.pixel(pixel)).name()));
+    }
+
+    // A change is painted again, and a move leaves nothing behind.
+    void followsChanges() {
+        Swatch swatch(m_window->contentItem());
+        swatch.setSize({30, 30});
+        QVERIFY(near(shown().pixel(15, 15), Qt::red));
+        const int paints = swatch.paints();
+
+        swatch.setColor(Qt::blue);
+        QImage image = shown();
+        QVERIFY(swatch.paints() > paints);
+        QVERIFY(near(image.pixel(15, 15), Qt::blue));
+
+        swatch.setPosition({60, 60});
+        image = shown();
+        QVERIFY(near(image.pixel(15, 15), Qt::white));
+        QVERIFY(near(image.pixel(75, 75), Qt::blue));
+    }
+
+    // A clipping parent bounds the paint; the item's opacity blends it.
+    void keepsToClipAndOpacity() {
+        QQuickItem clipper(m_window->contentItem());
+        clipper.setSize({20, 20});
+        clipper.setClip(true);
+        Swatch clipped(&clipper);
+        clipped.setSize({50, 50});
+
+        Swatch faded(m_window->contentItem());
+        faded.setPosition({60, 60});
+        faded.setSize({30, 30});
+        faded.setOpacity(0.5);
+
+        const QImage image = shown();
+        QVERIFY(near(image.pixel(10, 10), Qt::red));
+        QVERIFY(near(image.pixel(30, 30), Qt::white));
+        QVERIFY2(near(image.pixel(75, 75), QColor(255, 127, 127)),
+                 qPrintable(QColor(image.pixel(75, 75)).name()));
+    }
+};
+
+QTEST_MAIN(TstDirectPaintedItem)
+#include "tst_directpainteditem.moc"
