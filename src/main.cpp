@@ -8,6 +8,7 @@
 #include "dump/filedialogs.h"
 #include "domain/storageprefs.h"
 #include "l10n/applocalizations.h"
+#include "main/windowincubation.h"
 #include "save_habit/datepicker.h"
 #include "shell/bundledfonts.h"
 #include "shell/navigation.h"
@@ -213,6 +214,8 @@ int main(int argc, char* argv[]) {
             exitCode = 1;
             return;
         }
+        // What is built after the first frame is built a slice per frame.
+        shareWindowIncubation(engine.get(), window.get());
         instance.attachWindow(qobject_cast<QWindow*>(window.get()));
         reminders.attachWindow(qobject_cast<QWindow*>(window.get()));
 #ifdef TOPWORK_FIRST_FRAME_PROBE

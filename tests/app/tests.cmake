@@ -8,6 +8,8 @@ topwork_add_test(tst_windowfit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_windowfit.c
 topwork_add_test(tst_widelayout SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_widelayout.cpp LIBS topwork_app)
 topwork_add_test(tst_shadows SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_shadows.cpp
     LIBS topwork_app Qt6::Quick)
+topwork_add_test(tst_windowincubation SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_windowincubation.cpp
+    LIBS topwork_app Qt6::Quick)
 topwork_add_test(tst_directpainteditem SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_directpainteditem.cpp
     LIBS topwork_app Qt6::Quick)
 

@@ -3,6 +3,7 @@ list(APPEND APP_CPP_SOURCES
     main/mainscreenmodel.h main/mainscreenmodel.cpp
     main/debugclock.h main/debugclock.cpp
     main/windowfit.h main/windowfit.cpp
+    main/windowincubation.h main/windowincubation.cpp
 )
 
 list(APPEND APP_QML_FILES
