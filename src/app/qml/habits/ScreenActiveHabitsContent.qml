@@ -68,11 +68,15 @@ Item {
             releaseTimer.start();
         }
     }
-    // What the dropped cards and the start took goes back to the system once they are gone.
+    // What the dropped cards and the start took goes back to the system once they are gone: the
+    // script engine's garbage is collected first, so that the heap it held is free to go too.
     Timer {
         id: releaseTimer
         interval: 100
-        onTriggered: App.releaseFreeMemory()
+        onTriggered: {
+            gc();
+            App.releaseFreeMemory();
+        }
     }
 
     ActiveHabitsSection {
