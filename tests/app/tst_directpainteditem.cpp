@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSGRendererInterface>
 #include <QtTest>
 #include <memory>
@@ -103,6 +104,36 @@ private Q_SLOTS:
         image = shown();
         QVERIFY(near(image.pixel(15, 15), Qt::white));
         QVERIFY(near(image.pixel(75, 75), Qt::blue));
+    }
+
+    // What the screen shows after a change that redraws only part of the window: the item is
+    // drawn again within the redrawn region only, under what lies over it.
+    void partialRedrawKeepsWhatLiesAbove() {
+        Swatch swatch(m_window->contentItem());
+        swatch.setSize({60, 60});
+        QQuickItem cover(m_window->contentItem());
+        // An item over the swatch, and a small one whose change dirties only its own corner.
+        auto* over = new Swatch(&cover);
+        over->setColor(Qt::blue);
+        over->setPosition({30, 0});
+        over->setSize({30, 60});
+        Swatch corner(m_window->contentItem());
+        corner.setColor(Qt::green);
+        corner.setSize({10, 10});
+        QTest::qWait(50);
+
+        const int paints = swatch.paints();
+        corner.setColor(Qt::yellow);
+        QTest::qWait(50);
+        // The swatch under the corner was drawn again, for the corner's region.
+        QVERIFY(swatch.paints() > paints);
+        const QImage onScreen = m_window->screen()->grabWindow(m_window->winId()).toImage();
+        if (onScreen.isNull())
+            QSKIP("this platform does not picture its windows");
+        QVERIFY(near(onScreen.pixel(5, 5), Qt::yellow));
+        QVERIFY(near(onScreen.pixel(20, 20), Qt::red));
+        QVERIFY2(near(onScreen.pixel(45, 30), Qt::blue),
+                 qPrintable(QColor(onScreen.pixel(45, 30)).name()));
     }
 
     // A clipping parent bounds the paint; the item's opacity blends it.
