@@ -5,10 +5,10 @@
 
 // A painted item that, under the software renderer, paints straight into the window's picture
 // instead of into an image of its own. There a painted item keeps two images of its size (the one
-// it paints and the one the renderer draws, copied from it on every paint), which for the many
-// small cells of a habit list is megabytes, and a copy on every change. Here the renderer has the
-// item paint itself where it draws the item, clipped to what it redraws. Renderers that draw on a
-// thread of their own, and those that need a texture, keep the usual image.
+// it paints and the renderer's, which its first paint detaches into a copy), which for the many
+// small cells of a habit list is megabytes. Here the renderer has the item paint itself where it
+// draws the item, clipped to what it redraws. Renderers that draw on a thread of their own, and
+// those that need a texture, keep the usual image.
 class DirectPaintedItem : public QQuickPaintedItem {
     Q_OBJECT
     QML_ANONYMOUS
