@@ -17,9 +17,9 @@
 #include "startup/logutil.h"
 #include "stories/storiesrepo.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -118,9 +118,8 @@ int main(int argc, char* argv[]) {
                              "(DISPLAY and WAYLAND_DISPLAY are not set).\n");
         return 2;
     }
-    // A widgets application: the tray icon's menu is a widget.
     phase("main");
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     phase("application");
     QGuiApplication::setApplicationName(QStringLiteral("Top Work"));
     QGuiApplication::setOrganizationName(QStringLiteral("TopWork"));

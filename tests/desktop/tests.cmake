@@ -12,5 +12,10 @@ target_compile_definitions(tst_install PRIVATE
 add_dependencies(tst_install topwork topwork_icons)
 
 # Reminders against a session bus and a notification server of the test's own
-topwork_add_test(tst_reminders SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_reminders.cpp LIBS topwork_desktop)
+topwork_add_test(tst_reminders SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_reminders.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/testbus.h LIBS topwork_desktop)
 topwork_add_test(tst_reminderschedule SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_reminderschedule.cpp LIBS topwork_desktop)
+
+# The tray icon against a tray host and a notification server on a session bus of the test's own
+topwork_add_test(tst_tray SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_tray.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/testbus.h LIBS topwork_desktop Qt6::GuiPrivate Qt6::DBus)

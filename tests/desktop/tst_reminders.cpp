@@ -4,6 +4,7 @@
 #include "desktop/reminders/desktopreminders.h"
 #include "desktop/reminders/freedesktopnotifier.h"
 #include "domain/repo.h"
+#include "testbus.h"
 #include "platform_stub/platformstub.h"
 #include "recordinglogger.h"
 #include "startup/di.h"
@@ -20,40 +21,13 @@
 
 namespace {
 
-const QString serviceName = QStringLiteral("org.freedesktop.Notifications");
-const QString objectPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString serviceName = NotificationServer::serviceName;
+const QString objectPath = NotificationServer::objectPath;
 constexpr qint64 habitId = 1;
 constexpr qint64 reminderId = 7;
 const QDate today(2023, 3, 10);
 
 } // namespace
-
-// The desktop's notification service as far as reminders use it.
-class NotificationServer : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-public:
-    struct Call {
-        QString appName;
-        uint replacesId;
-        QString summary;
-        QString body;
-        QStringList actions;
-        QStringList hintKeys;
-    };
-    QList<Call> calls;
-    QList<uint> closed;
-    uint lastId = 0;
-
-public Q_SLOTS:
-    uint Notify(const QString& appName, uint replacesId, const QString&, const QString& summary,
-                const QString& body, const QStringList& actions, const QVariantMap& hints, int) {
-        calls.append({appName, replacesId, summary, body, actions, hints.keys()});
-        return ++lastId;
-    }
-    void CloseNotification(uint id) { closed.append(id); }
-    QStringList GetCapabilities() { return {QStringLiteral("actions"), QStringLiteral("body")}; }
-};
 
 // A platform whose reminders go to the channel under test; everything else the stub's.
 class ReminderPlatform final : public PlatformStub {
@@ -139,14 +113,8 @@ private Q_SLOTS:
         TestHooks::dateTimeNow = [this] { return m_clockBase.addMSecs(m_clockRunning.elapsed()); };
         if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
             QSKIP("dbus-daemon is not installed (scripts/deps.sh installs it)");
-        m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                        QStringLiteral("--print-address")});
-        QVERIFY(m_daemon.waitForStarted());
-        while (!m_daemon.canReadLine())
-            QVERIFY2(m_daemon.waitForReadyRead(10000), "dbus-daemon printed no address");
-        m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-        QVERIFY(!m_address.isEmpty());
+        m_address = startTestBus(m_daemon);
+        QVERIFY2(!m_address.isEmpty(), "dbus-daemon did not start or printed no address");
     }
 
     void cleanupTestCase() {

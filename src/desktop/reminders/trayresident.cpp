@@ -3,18 +3,19 @@
 #include "platform_stub/desktopprefs.h"
 #include "startup/logutil.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QColor>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QIcon>
-#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
-#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWindow>
+#include <QtGui/private/qguiapplication_p.h>
 #include <exception>
+#include <qpa/qplatformmenu.h>
+#include <qpa/qplatformsystemtrayicon.h>
+#include <qpa/qplatformtheme.h>
 
 namespace {
 
@@ -37,17 +38,23 @@ QIcon trayIconFor(const QWindow* window) {
     return QIcon(mark);
 }
 
+QPlatformSystemTrayIcon* platformTrayIcon() {
+    const QPlatformTheme* theme = QGuiApplicationPrivate::platformTheme();
+    return theme ? theme->createPlatformSystemTrayIcon() : nullptr;
+}
+
 } // namespace
 
 TrayResident::TrayResident(std::function<bool()> stayWanted, std::function<bool()> russian,
-                           QObject* parent)
+                           QObject* parent, IconMaker makeIcon)
     : QObject(parent)
     , m_stayWanted(std::move(stayWanted))
-    , m_russian(std::move(russian)) {}
+    , m_russian(std::move(russian))
+    , m_makeIcon(makeIcon ? std::move(makeIcon) : IconMaker(&platformTrayIcon)) {}
 
 TrayResident::~TrayResident() {
-    delete m_icon;
-    delete m_menu;
+    if (m_icon)
+        m_icon->cleanup();
 }
 
 void TrayResident::attachWindow(QWindow* window) {
@@ -58,37 +65,59 @@ void TrayResident::attachWindow(QWindow* window) {
         m_window->installEventFilter(this);
 }
 
-QSystemTrayIcon* TrayResident::icon() {
+QPlatformSystemTrayIcon* TrayResident::icon() {
     if (m_icon)
-        return m_icon;
-    // The menu is a widget: a core or plain GUI application (a test) has no tray.
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) ||
-        !QSystemTrayIcon::isSystemTrayAvailable())
+        return m_icon.get();
+    // The offscreen platform of the tests, or a desktop without a tray host, has none.
+    std::unique_ptr<QPlatformSystemTrayIcon> icon(m_makeIcon());
+    if (!icon || !icon->isSystemTrayAvailable())
         return nullptr;
-    const bool ru = m_russian && m_russian();
-    m_menu = new QMenu;
-    connect(m_menu->addAction(ru ? QStringLiteral("Открыть") : QStringLiteral("Open")),
-            &QAction::triggered, this, &TrayResident::openRequested);
-    connect(m_menu->addAction(ru ? QStringLiteral("Выйти") : QStringLiteral("Quit")),
-            &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-    m_icon = new QSystemTrayIcon(trayIconFor(m_window));
-    m_icon->setToolTip(QGuiApplication::applicationDisplayName());
-    m_icon->setContextMenu(m_menu);
-    connect(m_icon, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+    m_icon = std::move(icon);
+    m_icon->init();
+    m_icon->updateIcon(trayIconFor(m_window));
+    m_icon->updateToolTip(QGuiApplication::applicationDisplayName());
+    buildMenu();
+    connect(m_icon.get(), &QPlatformSystemTrayIcon::activated, this,
+            [this](QPlatformSystemTrayIcon::ActivationReason reason) {
+                if (reason == QPlatformSystemTrayIcon::Trigger ||
+                    reason == QPlatformSystemTrayIcon::DoubleClick)
                     Q_EMIT openRequested();
             });
-    connect(m_icon, &QSystemTrayIcon::messageClicked, this, &TrayResident::messageClicked);
-    return m_icon;
+    connect(m_icon.get(), &QPlatformSystemTrayIcon::messageClicked, this,
+            &TrayResident::messageClicked);
+    return m_icon.get();
+}
+
+void TrayResident::buildMenu() {
+    // A platform without menus of its own for the tray gets none; a click on the icon still opens
+    // the window.
+    m_menu.reset(m_icon->createMenu());
+    if (!m_menu)
+        return;
+    const bool ru = m_russian && m_russian();
+    const auto add = [this](const QString& text, auto onActivated) {
+        std::unique_ptr<QPlatformMenuItem> item(m_menu->createMenuItem());
+        if (!item)
+            return;
+        item->setTag(m_menuItems.size() + 1);
+        item->setText(text);
+        item->setEnabled(true);
+        item->setVisible(true);
+        connect(item.get(), &QPlatformMenuItem::activated, this, onActivated,
+                Qt::QueuedConnection);
+        m_menu->insertMenuItem(item.get(), nullptr);
+        m_menuItems.push_back(std::move(item));
+    };
+    add(ru ? QStringLiteral("Открыть") : QStringLiteral("Open"), [this] { Q_EMIT openRequested(); });
+    add(ru ? QStringLiteral("Выйти") : QStringLiteral("Quit"), [] { QCoreApplication::quit(); });
+    m_icon->updateMenu(m_menu.get());
 }
 
 bool TrayResident::showMessage(const QString& title, const QString& text) {
-    QSystemTrayIcon* tray = icon();
+    QPlatformSystemTrayIcon* tray = icon();
     if (!tray)
         return false;
-    tray->show();
-    tray->showMessage(title, text, QSystemTrayIcon::Information);
+    tray->showMessage(title, text, QIcon(), QPlatformSystemTrayIcon::Information, 10000);
     return true;
 }
 
@@ -101,7 +130,7 @@ bool TrayResident::eventFilter(QObject* watched, QEvent* event) {
     } catch (const std::exception& e) {
         LogUtil::d(QStringLiteral("Tray decision failed: ") + QString::fromUtf8(e.what()));
     }
-    QSystemTrayIcon* tray = stay ? icon() : nullptr;
+    QPlatformSystemTrayIcon* tray = stay ? icon() : nullptr;
     if (!tray) {
         // The window was hidden to the tray before, so closing it no longer ends the program
         // by itself.
@@ -112,11 +141,10 @@ bool TrayResident::eventFilter(QObject* watched, QEvent* event) {
     QGuiApplication::setQuitOnLastWindowClosed(false);
     event->ignore();
     m_window->hide();
-    tray->show();
     if (!DesktopPrefs::toldAboutTray()) {
         DesktopPrefs::setToldAboutTray();
         const bool ru = m_russian && m_russian();
-        tray->showMessage(
+        showMessage(
             QGuiApplication::applicationDisplayName(),
             ru ? QStringLiteral("Программа продолжает работать в трее, чтобы напоминать о "
                                 "привычках. Это можно выключить в настройках.")
