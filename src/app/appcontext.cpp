@@ -7,10 +7,6 @@
 
 #include <QLocale>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace {
 
 // Ties a context to an engine without the engine owning it: a child of the engine, found again
@@ -94,12 +90,6 @@ std::shared_ptr<Analytics> AppContext::analytics() const {
 
 QString AppContext::appNameWithFlavor() const {
     return m_shared.di ? m_shared.di->appNameWithFlavor() : QStringLiteral("Top Work");
-}
-
-void AppContext::releaseFreeMemory() const {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
 }
 
 QString AppContext::versionFormatted() const {

@@ -61,9 +61,6 @@ public:
 
     QString appNameWithFlavor() const;
     QString versionFormatted() const;
-    // Hands the heap that start-up's passing work freed back to the system, which the C library
-    // would otherwise keep for later; nothing where the library has no such call.
-    Q_INVOKABLE void releaseFreeMemory() const;
     const std::shared_ptr<Di>& di() const { return m_shared.di; }
     TheState* state() const { return m_shared.di ? m_shared.di->theState.get() : nullptr; }
     std::shared_ptr<Analytics> analytics() const;

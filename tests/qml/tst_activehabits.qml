@@ -181,15 +181,6 @@ Item {
             L10n.setLocale("");
         }
 
-        // Soon after the first frame the sample cards are built out of sight once, then dropped.
-        function test_cardWarmUpLeavesNothingBehind() {
-            const warmUp = findChild(test.screen, "card_warm_up");
-            verify(warmUp);
-            verify(!warmUp.visible);
-            tryVerify(() => warmUp.done, 5000);
-            tryVerify(() => warmUp.item === null);
-        }
-
         function test_emptySectionShowsTheDescription_data() {
             return [
                 { tag: "English", locale: "en", start: "Top Work will help you" },

@@ -25,7 +25,6 @@ list(APPEND APP_QML_FILES
     qml/card/InfoLine.qml
     qml/card/HorizontalReveal.qml
     qml/card/BackgroundHint.qml
-    qml/card/CardWarmUp.qml
     qml/card/ResetPenaltyDialog.qml
     qml/card/HabitsDensitySlider.qml
 )

@@ -46,39 +46,6 @@ Item {
         root.unreadableDataDialog.open();
     }
 
-    // Once the first frame is out, expanded cards of the sample habits are built out of sight
-    // and dropped again, so that the first card that opens or arrives does not have to compile
-    // what an open card needs within one frame.
-    Loader {
-        id: cardWarmUp
-
-        property bool done: false
-
-        objectName: "card_warm_up"
-        active: list.firstFrameShown && !cardWarmUp.done
-        asynchronous: true
-        visible: false
-        source: "../card/CardWarmUp.qml"
-    }
-    Timer {
-        interval: 0
-        running: cardWarmUp.status === Loader.Ready
-        onTriggered: {
-            cardWarmUp.done = true;
-            releaseTimer.start();
-        }
-    }
-    // What the dropped cards and the start took goes back to the system once they are gone: the
-    // script engine's garbage is collected first, so that the heap it held is free to go too.
-    Timer {
-        id: releaseTimer
-        interval: 100
-        onTriggered: {
-            gc();
-            App.releaseFreeMemory();
-        }
-    }
-
     ActiveHabitsSection {
         id: section
         onHabitCreated: (habitId, message) => {
