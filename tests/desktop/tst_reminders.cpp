@@ -83,7 +83,7 @@ class TestReminders : public QObject {
     // The channel on `bus`, under a state that holds one daily habit reminded at `at`.
     void startApp(const QDBusConnection& bus, int checkIntervalMs, const QTime& at = QTime(20, 0),
                   QList<int> progress = {}) {
-        auto* notifier = new FreedesktopNotifier(bus, QStringLiteral("Top Work"));
+        auto* notifier = new FreedesktopNotifier([bus] { return bus; }, QStringLiteral("Top Work"));
         m_channel = std::make_shared<DesktopNotificationChannel>(
             notifier,
             DesktopNotificationChannel::ShownLog{

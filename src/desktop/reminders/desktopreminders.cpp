@@ -49,13 +49,8 @@ DesktopReminders::DesktopReminders(std::function<bool()> russian, QObject* paren
     connect(m_tray, &TrayResident::openRequested, this, &DesktopReminders::openRequested);
     ReminderPresenter* presenter = nullptr;
 #if defined(Q_OS_LINUX)
-    presenter = new FreedesktopNotifier(QDBusConnection::sessionBus(),
+    presenter = new FreedesktopNotifier([] { return QDBusConnection::sessionBus(); },
                                         QGuiApplication::applicationDisplayName());
-    // After a sleep the timers resume late; the wall clock says what was missed.
-    QDBusConnection::systemBus().connect(
-        QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-        QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"), this,
-        SLOT(onPrepareForSleep(bool)));
 #elif defined(Q_OS_WIN)
     presenter = new TrayMessagePresenter(m_tray);
 #endif
@@ -63,11 +58,29 @@ DesktopReminders::DesktopReminders(std::function<bool()> russian, QObject* paren
         return;
     m_channel = std::make_shared<DesktopNotificationChannel>(presenter, prefsLog());
     connect(presenter, &ReminderPresenter::openRequested, this, &DesktopReminders::openRequested);
+    connect(m_channel.get(), &DesktopNotificationChannel::schedulesChanged, this,
+            &DesktopReminders::watchSleepWhenScheduled);
 }
 
 void DesktopReminders::start(TheState* state) {
-    if (m_channel)
-        startFor(m_channel.get(), state, m_russian);
+    if (!m_channel)
+        return;
+    startFor(m_channel.get(), state, m_russian);
+    watchSleepWhenScheduled();
+}
+
+void DesktopReminders::watchSleepWhenScheduled() {
+#if defined(Q_OS_LINUX)
+    // After a sleep the timers resume late; the wall clock says what was missed. Watched from the
+    // first scheduled reminder on: with nothing to remind of, the system bus is never reached.
+    if (m_watchingSleep || !m_channel || !m_channel->hasSchedules())
+        return;
+    m_watchingSleep = true;
+    QDBusConnection::systemBus().connect(
+        QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+        QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"), this,
+        SLOT(onPrepareForSleep(bool)));
+#endif
 }
 
 void DesktopReminders::startFor(DesktopNotificationChannel* channel, TheState* state,

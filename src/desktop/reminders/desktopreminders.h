@@ -39,9 +39,11 @@ Q_SIGNALS:
 
 private Q_SLOTS:
     void onPrepareForSleep(bool sleeping);
+    void watchSleepWhenScheduled();
 
 private:
     std::function<bool()> m_russian;
     std::shared_ptr<DesktopNotificationChannel> m_channel;
     TrayResident* m_tray;
+    bool m_watchingSleep = false;
 };

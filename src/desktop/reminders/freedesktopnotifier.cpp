@@ -65,30 +65,37 @@ NotificationImage colourSquare(quint32 argb) {
 
 } // namespace
 
-FreedesktopNotifier::FreedesktopNotifier(const QDBusConnection& bus, const QString& appName,
-                                         QObject* parent)
+FreedesktopNotifier::FreedesktopNotifier(std::function<QDBusConnection()> connectBus,
+                                         const QString& appName, QObject* parent)
     : ReminderPresenter(parent)
-    , m_bus(bus)
-    , m_appName(appName) {
+    , m_connectBus(std::move(connectBus))
+    , m_appName(appName) {}
+
+QDBusConnection& FreedesktopNotifier::bus() {
+    if (m_bus)
+        return *m_bus;
     qDBusRegisterMetaType<NotificationImage>();
-    if (!m_bus.isConnected())
-        return;
-    // From whichever process owns the service name: the signals are matched to the ids sent.
-    m_bus.connect(QString(), path, interface, QStringLiteral("ActionInvoked"), this,
-                  SLOT(onActionInvoked(uint, QString)));
-    m_bus.connect(QString(), path, interface, QStringLiteral("NotificationClosed"), this,
-                  SLOT(onNotificationClosed(uint, uint)));
+    m_bus.emplace(m_connectBus ? m_connectBus() : QDBusConnection(QString()));
+    if (m_bus->isConnected()) {
+        // From whichever process owns the service name: the signals are matched to the ids sent.
+        m_bus->connect(QString(), path, interface, QStringLiteral("ActionInvoked"), this,
+                       SLOT(onActionInvoked(uint, QString)));
+        m_bus->connect(QString(), path, interface, QStringLiteral("NotificationClosed"), this,
+                       SLOT(onNotificationClosed(uint, uint)));
+    }
+    return *m_bus;
 }
 
 bool FreedesktopNotifier::show(const ShownReminder& reminder) {
-    if (!m_bus.isConnected()) {
+    QDBusConnection& connection = bus();
+    if (!connection.isConnected()) {
         skipWithLog(QStringLiteral("there is no session bus"));
         return false;
     }
-    QDBusConnectionInterface* busInterface = m_bus.interface();
+    QDBusConnectionInterface* busInterface = connection.interface();
     // A service may also be started on demand by the bus.
     if (busInterface && !busInterface->isServiceRegistered(service).value()) {
-        const QDBusReply<QStringList> activatable = m_bus.call(QDBusMessage::createMethodCall(
+        const QDBusReply<QStringList> activatable = connection.call(QDBusMessage::createMethodCall(
             QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
             QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ListActivatableNames")));
         if (!activatable.isValid() || !activatable.value().contains(service)) {
@@ -105,7 +112,7 @@ bool FreedesktopNotifier::show(const ShownReminder& reminder) {
     hints.insert(QStringLiteral("category"), QStringLiteral("reminder"));
     call << m_appName << m_onScreen.value(reminder.id, 0u) << QString() << reminder.title
          << reminder.body << actions << hints << qint32(expireDefault);
-    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    auto* watcher = new QDBusPendingCallWatcher(connection.asyncCall(call), this);
     const Shown shown{reminder.id, reminder.habitId};
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, shown](QDBusPendingCallWatcher* finished) {
@@ -125,12 +132,13 @@ bool FreedesktopNotifier::show(const ShownReminder& reminder) {
 
 void FreedesktopNotifier::withdraw(qint64 reminderId) {
     const auto it = m_onScreen.constFind(reminderId);
-    if (it == m_onScreen.constEnd() || !m_bus.isConnected())
+    // Nothing is on screen before the first reminder, so the bus is there by now.
+    if (it == m_onScreen.constEnd() || !m_bus || !m_bus->isConnected())
         return;
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface,
                                                        QStringLiteral("CloseNotification"));
     call << *it;
-    m_bus.asyncCall(call);
+    m_bus->asyncCall(call);
 }
 
 void FreedesktopNotifier::withdrawAll() {

@@ -4,10 +4,13 @@
 
 #include <QDBusConnection>
 #include <QHash>
+#include <functional>
+#include <optional>
 
 // Shows reminders through the desktop's notification service on the session bus, with a
 // "Mark done" action and the habit's colour as the image; a click on the reminder asks for the
-// window. Without a bus or a service the reminders are skipped, with one log line.
+// window. Without a bus or a service the reminders are skipped, with one log line. The bus is
+// reached on the first reminder: a program with nothing to remind of never connects to it.
 class FreedesktopNotifier final : public ReminderPresenter {
     Q_OBJECT
 public:
@@ -17,9 +20,9 @@ public:
     static inline const QString markDoneAction = QStringLiteral("mark_done");
     static inline const QString defaultAction = QStringLiteral("default");
 
-    // `bus` is the session bus, or a test's own.
-    explicit FreedesktopNotifier(const QDBusConnection& bus, const QString& appName,
-                                 QObject* parent = nullptr);
+    // `connectBus` gives the session bus, or a test's own; it is asked once, when first needed.
+    FreedesktopNotifier(std::function<QDBusConnection()> connectBus, const QString& appName,
+                        QObject* parent = nullptr);
 
     bool show(const ShownReminder& reminder) override;
     void withdraw(qint64 reminderId) override;
@@ -31,8 +34,11 @@ private Q_SLOTS:
 
 private:
     void skipWithLog(const QString& why);
+    // The bus, connected and listening to the service's signals from the first call on.
+    QDBusConnection& bus();
 
-    QDBusConnection m_bus;
+    std::function<QDBusConnection()> m_connectBus;
+    std::optional<QDBusConnection> m_bus;
     QString m_appName;
     bool m_loggedSkip = false;
     // The service's id of each reminder on screen, and the reminder and habit of each such id.
