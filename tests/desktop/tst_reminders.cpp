@@ -47,6 +47,8 @@ class TestReminders : public QObject {
     QDateTime m_clockBase;
     QElapsedTimer m_clockRunning;
     int m_connections = 0;
+    // How often the program asked for its bus.
+    int m_busAsked = 0;
 
     // Per test.
     std::unique_ptr<NotificationServer> m_server;
@@ -83,7 +85,13 @@ class TestReminders : public QObject {
     // The channel on `bus`, under a state that holds one daily habit reminded at `at`.
     void startApp(const QDBusConnection& bus, int checkIntervalMs, const QTime& at = QTime(20, 0),
                   QList<int> progress = {}) {
-        auto* notifier = new FreedesktopNotifier([bus] { return bus; }, QStringLiteral("Top Work"));
+        m_busAsked = 0;
+        auto* notifier = new FreedesktopNotifier(
+            [this, bus] {
+                ++m_busAsked;
+                return bus;
+            },
+            QStringLiteral("Top Work"));
         m_channel = std::make_shared<DesktopNotificationChannel>(
             notifier,
             DesktopNotificationChannel::ShownLog{
@@ -146,7 +154,10 @@ private Q_SLOTS:
         startApp(connectBus(m_address), 60 * 60 * 1000);
         QCOMPARE(m_channel->nextDue(), QDateTime(today, QTime(20, 0)));
         QVERIFY(m_channel->dueTimerInterval() > 0 && m_channel->dueTimerInterval() <= 300);
+        // Nothing has been shown yet, so the bus has not been reached.
+        QCOMPARE(m_busAsked, 0);
         QTRY_COMPARE(shownCount(), 1);
+        QCOMPARE(m_busAsked, 1);
         const NotificationServer::Call call = m_server->calls.constFirst();
         QCOMPARE(call.appName, QStringLiteral("Top Work"));
         QCOMPARE(call.summary, QStringLiteral("Read"));
@@ -169,6 +180,7 @@ private Q_SLOTS:
         setClock(QTime(20, 0, 1), today.addDays(1));
         m_channel->check();
         QTRY_COMPARE(shownCount(), 2);
+        QCOMPARE(m_busAsked, 1);
     }
 
     void markDoneOpensTodaysStepAndIsStored() {
