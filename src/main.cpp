@@ -179,6 +179,11 @@ int main(int argc, char* argv[]) {
             context.navigation()->screenOf(Navigation::rootRoute))
         loadingScreen = std::make_unique<QQmlComponent>(engine.get(), screen->source,
                                                         QQmlComponent::Asynchronous);
+    // Then the rows of the habits list with the card's files, which the list asks for once it has a
+    // habit to show: a start without habits builds its window without waiting for them.
+    auto loadingRows = std::make_unique<QQmlComponent>(
+        engine.get(), QUrl(QStringLiteral("qrc:/TopWork/qml/habits/HabitsListRow.qml")),
+        QQmlComponent::Asynchronous);
     phase("context");
     int exitCode = 0;
     di->crashReporter()->runApp([&] {
@@ -205,6 +210,7 @@ int main(int argc, char* argv[]) {
             window.reset();
             component.reset();
             loadingScreen.reset();
+            loadingRows.reset();
             engine.reset();
         });
         if (!window) {
@@ -251,6 +257,7 @@ int main(int argc, char* argv[]) {
         exitCode = app.exec();
     });
     loadingScreen.reset();
+    loadingRows.reset();
     loading.reset();
     engine.reset();
     return exitCode;

@@ -181,6 +181,25 @@ Item {
             L10n.setLocale("");
         }
 
+        // An empty list loads the files of its rows only after its first frame, and a list that
+        // starts with habits at once; either way the first habit added gets its card.
+        function test_rowsAreLoadedWhenNeeded() {
+            compare(list().delegate, null);
+            compare(list().firstFrameShown, false);
+            tryVerify(() => list().firstFrameShown, 2000);
+            verify(list().delegate !== null);
+
+            const ids = addDemoHabits([1]);
+            waitForListShown(true);
+            verify(card(ids[0]));
+
+            const other = createTemporaryObject(screenComponent, root);
+            const otherList = findChild(other, "habits_list");
+            compare(otherList.firstFrameShown, false);
+            verify(otherList.delegate !== null);
+            tryVerify(() => findChild(otherList, "habit_widget_" + ids[0]) !== null, 2000);
+        }
+
         function test_emptySectionShowsTheDescription_data() {
             return [
                 { tag: "English", locale: "en", start: "Top Work will help you" },

@@ -16,6 +16,8 @@ list(APPEND APP_QML_FILES
     qml/habits/DownloadUpdateWidget.qml
     qml/habits/HabitsList.qml
     qml/habits/HabitsListCard.qml
+    qml/habits/HabitsListCardsRow.qml
+    qml/habits/HabitsListRow.qml
     qml/habits/HeaderPanel.qml
     qml/habits/ListEnds.qml
     qml/habits/NewHabitButton.qml

@@ -202,93 +202,44 @@ ListView {
     // a delegate never sees the other model's rows.
     readonly property bool grouped: root.columns > 1
     onGroupedChanged: root.applyLayout()
-    Component.onCompleted: root.applyLayout()
+    // The rows come from their own files, loaded when the list first has a card to show or has
+    // shown its first frame: a start without habits does not wait for the card's files (the
+    // program loads them in the background meanwhile). Once loaded they stay.
+    property bool rowsWanted: false
+    readonly property bool rowsDue: root.hasHabits || root.firstFrameShown
+    onRowsDueChanged: {
+        if (root.rowsDue && !root.rowsWanted) {
+            root.rowsWanted = true;
+            root.delegate = root.rowComponent();
+        }
+    }
+    property Component singleRow: null
+    property Component cardsRow: null
+    Component.onCompleted: {
+        root.rowsWanted = root.rowsDue;
+        root.applyLayout();
+    }
+
+    function rowComponent(): Component {
+        if (!root.rowsWanted)
+            return null;
+        if (root.grouped && !root.cardsRow)
+            root.cardsRow = root.loadRow("HabitsListCardsRow.qml");
+        if (!root.grouped && !root.singleRow)
+            root.singleRow = root.loadRow("HabitsListRow.qml");
+        return root.grouped ? root.cardsRow : root.singleRow;
+    }
+
+    function loadRow(file: string): Component {
+        const component = Qt.createComponent(file);
+        if (component.status === Component.Error)
+            console.warn(component.errorString());
+        return component;
+    }
 
     function applyLayout() {
         root.model = null;
-        root.delegate = root.grouped ? cardsRow : singleCard;
+        root.delegate = root.rowComponent();
         root.model = root.grouped ? groupedModel : habitsModel;
-    }
-
-    Component {
-        id: singleCard
-
-        Item {
-            id: entry
-
-            required property var habit
-            required property var prevHabit
-            required property real habitId
-            required property bool expanded
-            required property bool showAllDates
-
-            // Set once the card has had its first layout.
-            property bool measured: false
-
-            width: ListView.view.width
-            // Until its first layout a row claims at least a typical card's height: rows of no
-            // height would let the view build every card of the list at once to fill the screen.
-            height: entry.measured ? card.implicitHeight
-                                   : Math.max(card.implicitHeight, root.estimatedCardHeight)
-
-            // Fires after the layout that follows completion. A timer of the row rather than
-            // Qt.callLater: it goes with the row, where a queued call could reach a row that the
-            // view has already destroyed.
-            Timer {
-                interval: 0
-                running: true
-                onTriggered: entry.measured = true
-            }
-
-            HabitsListCard {
-                id: card
-                x: WideLayout.firstColumnX(entry.width, 1)
-                width: WideLayout.columnWidth(entry.width, 1)
-                list: root
-                entry: entry
-            }
-        }
-    }
-
-    Component {
-        id: cardsRow
-
-        Item {
-            id: group
-
-            required property var entries
-
-            property bool measured: false
-
-            width: ListView.view.width
-            height: group.measured ? cards.implicitHeight + WideLayout.gap
-                                   : Math.max(cards.implicitHeight, root.estimatedCardHeight)
-
-            Timer {
-                interval: 0
-                running: true
-                onTriggered: group.measured = true
-            }
-
-            Row {
-                id: cards
-                x: WideLayout.gap
-                spacing: WideLayout.gap
-
-                Repeater {
-                    // A number: the cards stay when their entries change, and only the last row
-                    // gains or loses cards.
-                    model: group.entries.length
-
-                    HabitsListCard {
-                        required property int index
-
-                        width: root.columnWidth
-                        list: root
-                        entry: group.entries[index]
-                    }
-                }
-            }
-        }
     }
 }
