@@ -8,6 +8,7 @@
 #include "dump/filedialogs.h"
 #include "domain/storageprefs.h"
 #include "l10n/applocalizations.h"
+#include "main/heapreserve.h"
 #include "main/windowincubation.h"
 #include "save_habit/datepicker.h"
 #include "shell/bundledfonts.h"
@@ -138,6 +139,9 @@ int main(int argc, char* argv[]) {
     const QUrl mainUrl(QStringLiteral("qrc:/TopWork/qml/Main.qml"));
     auto loading = std::make_unique<QQmlComponent>(engine.get(), mainUrl,
                                                    QQmlComponent::Asynchronous);
+    // Building the window takes about this much heap; it is made present now, while the loader
+    // works, rather than a page fault at a time later.
+    HeapReserve::grow(8 * 1024 * 1024);
     phase("qml engine");
 
     // One window per store: a second start hands over to the first and ends here.
@@ -223,6 +227,12 @@ int main(int argc, char* argv[]) {
         shareWindowIncubation(engine.get(), window.get());
         instance.attachWindow(qobject_cast<QWindow*>(window.get()));
         reminders.attachWindow(qobject_cast<QWindow*>(window.get()));
+        // From the first frame on the heap shrinks again as usual.
+        if (auto* shownWindow = qobject_cast<QQuickWindow*>(window.get()))
+            QObject::connect(shownWindow, &QQuickWindow::frameSwapped, &app, &HeapReserve::release,
+                             Qt::SingleShotConnection);
+        else
+            HeapReserve::release();
 #ifdef TOPWORK_FIRST_FRAME_PROBE
         if (auto* quickWindow = qobject_cast<QQuickWindow*>(window.get())) {
             QObject::connect(quickWindow, &QQuickWindow::frameSwapped, &app, [&] {

@@ -4,6 +4,7 @@ list(APPEND APP_CPP_SOURCES
     main/debugclock.h main/debugclock.cpp
     main/windowfit.h main/windowfit.cpp
     main/windowincubation.h main/windowincubation.cpp
+    main/heapreserve.h main/heapreserve.cpp
 )
 
 list(APPEND APP_QML_FILES
