@@ -46,7 +46,7 @@ private Q_SLOTS:
         char* const before = heapEnd();
         const std::size_t grown = HeapReserve::grow(reserve);
         if (grown == 0)
-            QSKIP("this kernel cannot make heap pages present ahead (Linux 5.14 and later can)");
+            QSKIP("the heap cannot be grown ahead here (it needs the C library's own allocator and Linux 5.14)");
         char* const grownEnd = heapEnd();
         QVERIFY(grown >= reserve / 2);
         QVERIFY(grownEnd - before >= std::ptrdiff_t(grown));
