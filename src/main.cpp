@@ -139,9 +139,6 @@ int main(int argc, char* argv[]) {
     const QUrl mainUrl(QStringLiteral("qrc:/TopWork/qml/Main.qml"));
     auto loading = std::make_unique<QQmlComponent>(engine.get(), mainUrl,
                                                    QQmlComponent::Asynchronous);
-    // Building the window takes about this much heap; it is made present now, while the loader
-    // works, rather than a page fault at a time later.
-    HeapReserve::grow(8 * 1024 * 1024);
     phase("qml engine");
 
     // One window per store: a second start hands over to the first and ends here.
@@ -149,6 +146,9 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> code = instance.handOverOrLock())
         return *code;
     phase("instance");
+    // Building the window takes about this much heap; it is made present now, while the loader
+    // works, rather than a page fault at a time later.
+    HeapReserve::grow(8 * 1024 * 1024);
 
     // Reminders are shown in the language the window speaks, once there is a window.
     const AppContext* shownContext = nullptr;
