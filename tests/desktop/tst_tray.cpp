@@ -71,10 +71,8 @@ public:
         return inside([this] { return m_notifications->calls; });
     }
     void clearNotifications() {
-        inside([this] {
-            m_notifications->calls.clear();
-            return 0;
-        });
+        QMetaObject::invokeMethod(
+            m_context, [this] { m_notifications->calls.clear(); }, Qt::BlockingQueuedConnection);
     }
     uint lastNotificationId() {
         return inside([this] { return m_notifications->lastId; });
