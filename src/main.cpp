@@ -120,12 +120,16 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     phase("main");
+    // The heap of the engine's loader thread (about 4 MB by the first frame), made ready while the
+    // toolkit starts. No other thread may start between its hand-over and the engine, which starts
+    // the loader: the fonts wait until after it.
+    HeapReserve::ArenaReserve loaderHeap(6 * 1024 * 1024);
     QGuiApplication app(argc, argv);
     phase("application");
     QGuiApplication::setApplicationName(QStringLiteral("Top Work"));
     QGuiApplication::setOrganizationName(QStringLiteral("TopWork"));
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    FontLoader fonts;
+    loaderHeap.handOver();
 
     // The engine loads the window's QML on its loader thread while this thread checks for a
     // running copy and opens the store: loading takes longer than all of that, and the main
@@ -139,6 +143,7 @@ int main(int argc, char* argv[]) {
     const QUrl mainUrl(QStringLiteral("qrc:/TopWork/qml/Main.qml"));
     auto loading = std::make_unique<QQmlComponent>(engine.get(), mainUrl,
                                                    QQmlComponent::Asynchronous);
+    FontLoader fonts;
     phase("qml engine");
 
     // One window per store: a second start hands over to the first and ends here.

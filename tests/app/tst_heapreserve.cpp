@@ -1,9 +1,11 @@
-// The heap grown ahead of start-up: present once grown, kept through the frees of start-up, and
+// The heaps grown ahead of start-up: the main one and one handed to the next thread that starts.
+// What comes after lands on present pages; the room is kept through the frees of start-up and
 // handed back once released.
 #include "main/heapreserve.h"
 
 #include <QTest>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #if defined(__GLIBC__) && defined(__linux__)
@@ -33,6 +35,30 @@ double residentShare(char* from, char* to) {
     return double(count) / double(pages);
 }
 
+// Takes `bytes` in blocks of the calling thread's heap and answers the share of their pages,
+// past the page each block's header is written to, that were present before anything touched
+// them.
+double presentShareOfNewBlocks(std::size_t bytes) {
+    constexpr std::size_t block = 64 * 1024 - 64;
+    const auto page = std::size_t(sysconf(_SC_PAGESIZE));
+    std::vector<char*> blocks;
+    std::size_t pages = 0;
+    double present = 0;
+    for (std::size_t taken = 0; taken < bytes; taken += block) {
+        auto* at = static_cast<char*>(std::malloc(block));
+        if (!at)
+            return -1;
+        blocks.push_back(at);
+        const double share = residentShare(at + page, at + block - page);
+        const std::size_t inside = (block - 2 * page) / page;
+        present += share * double(inside);
+        pages += inside;
+    }
+    for (auto it = blocks.rbegin(); it != blocks.rend(); ++it)
+        std::free(*it);
+    return pages ? present / double(pages) : -1;
+}
+
 } // namespace
 #endif
 
@@ -43,14 +69,12 @@ private Q_SLOTS:
     void grownHeapIsPresentAndGoesBackOnRelease() {
 #if defined(__GLIBC__) && defined(__linux__)
         constexpr std::size_t reserve = 8 * 1024 * 1024;
-        char* const before = heapEnd();
         const std::size_t grown = HeapReserve::grow(reserve);
         if (grown == 0)
             QSKIP("the heap cannot be grown ahead here (it needs the C library's own allocator and Linux 5.14)");
         char* const grownEnd = heapEnd();
         QVERIFY(grown >= reserve / 2);
-        QVERIFY(grownEnd - before >= std::ptrdiff_t(grown));
-        QVERIFY2(residentShare(grownEnd - grown, grownEnd) > 0.99, "the grown pages are present");
+        QVERIFY2(presentShareOfNewBlocks(reserve / 2) > 0.99, "what comes next is present");
 
         // Start-up's blocks come and go without the heap giving the room back: a free of 64 kB
         // or more at the top is where the C library trims.
@@ -74,6 +98,28 @@ private Q_SLOTS:
 #endif
     }
 
+    // The loader thread's heap: made on a thread of its own, and the next thread to start gets it
+    // with its pages present, however the reserving thread freed them.
+    void nextThreadGetsThePresentHeap() {
+#if defined(__GLIBC__) && defined(__linux__)
+        constexpr std::size_t reserve = 6 * 1024 * 1024;
+        HeapReserve::ArenaReserve arena(reserve);
+        const std::size_t made = arena.handOver();
+        if (made == 0)
+            QSKIP("no heap can be made ahead here (it needs the C library's own allocator and Linux 5.14)");
+        QVERIFY(made >= reserve * 3 / 4);
+        QCOMPARE(arena.handOver(), std::size_t(0));
+
+        double share = -1;
+        std::thread([&share] { share = presentShareOfNewBlocks(reserve / 2); }).join();
+        HeapReserve::release();
+        QVERIFY2(share > 0.99, qPrintable(QString::number(share)));
+#else
+        HeapReserve::ArenaReserve arena(6 * 1024 * 1024);
+        QCOMPARE(arena.handOver(), std::size_t(0));
+#endif
+    }
+
     void unreasonableSizesAreRefused_data() {
         QTest::addColumn<qulonglong>("bytes");
         QTest::newRow("nothing") << qulonglong(0);
@@ -83,6 +129,8 @@ private Q_SLOTS:
     void unreasonableSizesAreRefused() {
         QFETCH(qulonglong, bytes);
         QCOMPARE(HeapReserve::grow(std::size_t(bytes)), std::size_t(0));
+        HeapReserve::ArenaReserve arena{std::size_t(bytes)};
+        QCOMPARE(arena.handOver(), std::size_t(0));
         HeapReserve::release();
     }
 };

@@ -1,10 +1,15 @@
 #include "heapreserve.h"
 
 #if defined(__GLIBC__) && defined(__linux__)
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <malloc.h>
+#include <semaphore>
+#include <system_error>
 #include <sys/mman.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -19,41 +24,118 @@ constexpr int usualTopPad = 128 * 1024;
 // Below the size from which the library serves blocks from mappings of their own, so that these
 // come from the heap and, freed again, join its free top.
 constexpr std::size_t blockSize = 64 * 1024 - 64;
+constexpr std::size_t largestReserve = std::size_t(1) << 30;
+
+// The room the C library is asked to keep free at the top of each heap: the largest reserve made
+// since the last release. Set before a reserve is freed, so that the free does not give it back.
+std::atomic<int> keptTopPad{usualTopPad};
+
+bool keepTopPad(std::size_t bytes) {
+    int kept = keptTopPad.load();
+    while (int(bytes) > kept) {
+        if (keptTopPad.compare_exchange_weak(kept, int(bytes)))
+            return mallopt(M_TOP_PAD, int(bytes)) != 0;
+    }
+    return true;
+}
+
+std::size_t pageSize() {
+    const long page = sysconf(_SC_PAGESIZE);
+    return page > 0 ? std::size_t(page) : 0;
+}
+
+// Has the kernel make the whole pages inside [from, from + bytes) present.
+std::size_t populate(char* from, std::size_t bytes) {
+    const auto page = std::uintptr_t(pageSize());
+    if (page == 0)
+        return 0;
+    const auto first = (reinterpret_cast<std::uintptr_t>(from) + page - 1) & ~(page - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(from) + bytes) & ~(page - 1);
+    if (end <= first)
+        return 0;
+    // An older kernel refuses; the pages then fault in as they are used, as they always did.
+    if (madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE) != 0)
+        return 0;
+    return end - first;
+}
+
+// Takes `bytes` of the calling thread's heap in blocks; if asked, has the pages they span made
+// present; and frees them again from the last, so that they join the free top of the heap.
+std::size_t takeAndFree(std::size_t bytes, bool present) {
+    std::vector<char*> blocks;
+    blocks.reserve(bytes / blockSize + 1);
+    for (std::size_t taken = 0; taken < bytes; taken += blockSize) {
+        auto* block = static_cast<char*>(std::malloc(blockSize));
+        if (!block)
+            break;
+        blocks.push_back(block);
+    }
+    std::size_t made = 0;
+    if (present && !blocks.empty()) {
+        // A fresh heap hands out its blocks one after the other: one call covers them all.
+        const auto [low, high] = std::minmax_element(blocks.begin(), blocks.end());
+        const std::size_t span = std::size_t(*high - *low) + blockSize;
+        if (span <= 2 * bytes) {
+            made = populate(*low, span);
+        } else {
+            for (char* block : blocks)
+                made += populate(block, blockSize);
+        }
+    }
+    for (auto it = blocks.rbegin(); it != blocks.rend(); ++it)
+        std::free(*it);
+    return made;
+}
 
 } // namespace
 
 namespace HeapReserve {
 
 std::size_t grow(std::size_t bytes) {
-    if (bytes == 0 || bytes > std::size_t(1) << 30 || mallopt(M_TOP_PAD, int(bytes)) == 0)
+    if (bytes == 0 || bytes > largestReserve || !keepTopPad(bytes))
         return 0;
-    char* const before = static_cast<char*>(sbrk(0));
-    std::vector<void*> blocks;
-    blocks.reserve(bytes / blockSize + 1);
-    for (std::size_t taken = 0; taken < bytes; taken += blockSize) {
-        void* block = std::malloc(blockSize);
-        if (!block)
-            break;
-        blocks.push_back(block);
-    }
-    for (auto it = blocks.rbegin(); it != blocks.rend(); ++it)
-        std::free(*it);
-    char* const after = static_cast<char*>(sbrk(0));
-    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
-    if (before == reinterpret_cast<char*>(-1) || after == reinterpret_cast<char*>(-1) || page == 0)
-        return 0;
-    char* const from =
-        reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(before) + page - 1) & ~(page - 1));
-    if (after <= from)
-        return 0;
-    // An older kernel refuses; the pages then fault in as they are used, as they always did.
-    if (madvise(from, std::size_t(after - from), MADV_POPULATE_WRITE) != 0)
-        return 0;
-    return std::size_t(after - from);
+    return takeAndFree(bytes, true);
 }
 
 void release() {
+    keptTopPad.store(usualTopPad);
     mallopt(M_TOP_PAD, usualTopPad);
+}
+
+struct ArenaReserve::Filler {
+    std::size_t made = 0;
+    std::binary_semaphore mayEnd{0};
+    std::thread thread;
+};
+
+ArenaReserve::ArenaReserve(std::size_t bytes) {
+    if (bytes == 0 || bytes > largestReserve || !keepTopPad(bytes))
+        return;
+    m_filler = std::make_unique<Filler>();
+    Filler* const filler = m_filler.get();
+    try {
+        // The thread's own heap; it stays the thread's until the thread ends.
+        filler->thread = std::thread([filler, bytes] {
+            filler->made = takeAndFree(bytes, true);
+            filler->mayEnd.acquire();
+        });
+    } catch (const std::system_error&) {
+        m_filler.reset();
+    }
+}
+
+ArenaReserve::~ArenaReserve() {
+    handOver();
+}
+
+std::size_t ArenaReserve::handOver() {
+    if (!m_filler)
+        return 0;
+    m_filler->mayEnd.release();
+    m_filler->thread.join();
+    const std::size_t made = m_filler->made;
+    m_filler.reset();
+    return made;
 }
 
 } // namespace HeapReserve
@@ -67,6 +149,16 @@ std::size_t grow(std::size_t) {
 }
 
 void release() {}
+
+struct ArenaReserve::Filler {};
+
+ArenaReserve::ArenaReserve(std::size_t) {}
+
+ArenaReserve::~ArenaReserve() = default;
+
+std::size_t ArenaReserve::handOver() {
+    return 0;
+}
 
 } // namespace HeapReserve
 

@@ -1,18 +1,42 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 
 // Start-up makes megabytes of small objects, and each new page of heap they land on costs a page
 // fault; on a virtual machine a fault costs tens of microseconds. While the window's files are
-// still loading, `grow` extends the main heap ahead by `bytes` and has the kernel make those pages
-// present in one call, so that building the window finds them ready. Until `release`, the C
-// library keeps that much free at the top of the heap when it trims; after it, the heap shrinks as
-// usual and gives back what start-up did not use. Both do nothing where the C library or the
-// kernel offers no such calls.
+// still loading, `grow` extends the calling thread's heap ahead by `bytes` and has the kernel make
+// those pages present in one call, so that building the window finds them ready. Until `release`,
+// the C library keeps that much free at the top of every heap when it trims; after it, the heaps
+// shrink as usual and give back what start-up did not use. Both do nothing where the C library or
+// the kernel offers no such calls.
 namespace HeapReserve {
 
 // Answers how many bytes were made present.
 std::size_t grow(std::size_t bytes);
 void release();
+
+// A thread's first allocation gives it a heap of its own (an arena), which then grows a page at a
+// time: a system call and a page fault for each page. The QML engine's loader thread makes some
+// megabytes that way in its first tens of milliseconds, all of them on the way to the first frame.
+// An `ArenaReserve` grows such a heap ahead, on a thread of its own, with its pages present, and
+// keeps it until `handOver`, which ends that thread: the C library then gives the heap to the next
+// thread that starts. Nothing is done where the C library has no such heaps.
+class ArenaReserve {
+public:
+    explicit ArenaReserve(std::size_t bytes);
+    ArenaReserve(const ArenaReserve&) = delete;
+    ArenaReserve& operator=(const ArenaReserve&) = delete;
+    // Hands over, if not done yet.
+    ~ArenaReserve();
+
+    // Waits for the heap to be ready and frees it for the next thread; answers how many bytes
+    // were made present. Only what starts after it gets the heap.
+    std::size_t handOver();
+
+private:
+    struct Filler;
+    std::unique_ptr<Filler> m_filler;
+};
 
 } // namespace HeapReserve
