@@ -182,17 +182,22 @@ int main(int argc, char* argv[]) {
     AppContext context(AppContext::Shared::from(di, std::move(storiesRepo)));
     shownContext = &context;
     reminders.start(di->theState.get());
-    // The screen the window starts with is loaded next, by the same thread.
+    // What the window needs next, asked of the loader once the window's own files are in: the
+    // loader takes requests side by side, and asked at once these held back the window's files.
     std::unique_ptr<QQmlComponent> loadingScreen;
-    if (const std::optional<Navigation::Screen> screen =
-            context.navigation()->screenOf(Navigation::rootRoute))
-        loadingScreen = std::make_unique<QQmlComponent>(engine.get(), screen->source,
-                                                        QQmlComponent::Asynchronous);
-    // Then the rows of the habits list with the card's files, which the list asks for once it has a
-    // habit to show: a start without habits builds its window without waiting for them.
-    auto loadingRows = std::make_unique<QQmlComponent>(
-        engine.get(), QUrl(QStringLiteral("qrc:/TopWork/qml/habits/HabitsListRow.qml")),
-        QQmlComponent::Asynchronous);
+    std::unique_ptr<QQmlComponent> loadingRows;
+    const auto loadScreenAndRows = [&] {
+        // The screen the window starts with, which the window asks for as it is built.
+        if (const std::optional<Navigation::Screen> screen =
+                context.navigation()->screenOf(Navigation::rootRoute))
+            loadingScreen = std::make_unique<QQmlComponent>(engine.get(), screen->source,
+                                                            QQmlComponent::Asynchronous);
+        // Then the rows of the habits list with the card's files, which the list asks for once it
+        // has a habit to show: a start without habits builds its window without waiting for them.
+        loadingRows = std::make_unique<QQmlComponent>(
+            engine.get(), QUrl(QStringLiteral("qrc:/TopWork/qml/habits/HabitsListRow.qml")),
+            QQmlComponent::Asynchronous);
+    };
     phase("context");
     int exitCode = 0;
     di->crashReporter()->runApp([&] {
@@ -210,6 +215,8 @@ int main(int argc, char* argv[]) {
         // Waits for the load started above, if it is not done yet.
         auto component = std::make_unique<QQmlComponent>(engine.get(), mainUrl);
         loading.reset();
+        // Loaded while this thread builds the window's frame.
+        loadScreenAndRows();
         phase("engine");
         std::unique_ptr<QObject> window(component->create());
         phase("window");
