@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <condition_variable>
 #include <mutex>
@@ -27,6 +26,22 @@
 using json = nlohmann::ordered_json;
 
 namespace {
+
+// The program echoes the documents folder through its shell, which would read these its own way:
+// variables, quotes, escapes, globs, the home folder's tilde, whitespace other than a space, and a
+// space at either end or next to another. A scan rather than a regular expression: this runs on
+// every start, and a pattern would bring the expression engine and its compiler into memory.
+bool hasShellSpecial(const QString& folder) {
+    static constexpr QLatin1StringView special("$`\"'\\*?[]~\t\n\v\f\r");
+    if (folder.startsWith(QLatin1Char(' ')) || folder.endsWith(QLatin1Char(' ')) ||
+        folder.contains(QLatin1String("  ")))
+        return true;
+    for (const QChar c : folder) {
+        if (special.contains(c))
+            return true;
+    }
+    return false;
+}
 
 enum class ReadResult { Ok, Missing, Failed };
 
@@ -346,11 +361,7 @@ std::optional<QString> StorageProviderPrefs::xdgDocumentsDir(
         }
     }
     const QString folder = named.isEmpty() ? home : named;
-    // The program echoes the folder through its shell, which would read these characters its
-    // own way (variables, quotes, globs, runs of spaces).
-    static const QRegularExpression shellSpecial(
-        QStringLiteral(R"([$`"'\\*?\[\]~]|[^\S ]|  |^ | $)"));
-    if (folder.contains(shellSpecial))
+    if (hasShellSpecial(folder))
         return std::nullopt;
     return folder;
 }

@@ -289,6 +289,13 @@ private Q_SLOTS:
         QTest::newRow("two spaces") << QByteArray("XDG_DOCUMENTS_DIR=\"$HOME/My  Docs\"\n") << unset << ask;
         QTest::newRow("glob") << QByteArray("XDG_DOCUMENTS_DIR=\"$HOME/Doc*\"\n") << unset << ask;
         QTest::newRow("environment with a tab") << none << QStringLiteral("/a\tb") << ask;
+        QTest::newRow("environment with a return") << none << QStringLiteral("/a\rb") << ask;
+        QTest::newRow("space at the end") << none << QStringLiteral("/data/docs ") << ask;
+        QTest::newRow("space at the start") << none << QStringLiteral(" /data/docs") << ask;
+        QTest::newRow("tilde") << none << QStringLiteral("/home/~ann") << ask;
+        QTest::newRow("backslash") << none << QStringLiteral("/a\\b") << ask;
+        QTest::newRow("quote") << none << QStringLiteral("/ann's docs") << ask;
+        QTest::newRow("brackets") << none << QStringLiteral("/docs[1]") << ask;
     }
 
     void documentsFolderAsTheProgramPrintsIt() {
