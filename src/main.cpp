@@ -9,6 +9,7 @@
 #include "domain/storageprefs.h"
 #include "l10n/applocalizations.h"
 #include "main/heapreserve.h"
+#include "main/startupfonts.h"
 #include "main/windowincubation.h"
 #include "save_habit/datepicker.h"
 #include "shell/bundledfonts.h"
@@ -212,6 +213,12 @@ int main(int argc, char* argv[]) {
         installDatePicker(engine.get());
         installFileDialogs(engine.get());
         phase("installed");
+        // While the loader is still at the window's files.
+        StartupFonts::warm(StartupFonts::ofFirstScreen(di->theState->habitsDensityFraction()));
+        phase("fonts warm");
+#ifdef TOPWORK_FIRST_FRAME_PROBE
+        const int warmedEngines = StartupFonts::enginesMade();
+#endif
         // Waits for the load started above, if it is not done yet.
         auto component = std::make_unique<QQmlComponent>(engine.get(), mainUrl);
         loading.reset();
@@ -250,6 +257,9 @@ int main(int argc, char* argv[]) {
             QObject::connect(quickWindow, &QQuickWindow::frameSwapped, &app, [&] {
                 phase("first frame");
                 std::printf("FIRST_FRAME %lld\n", static_cast<long long>(sinceStart.nsecsElapsed()));
+                // The font engines the first frame made beyond those warmed for it.
+                std::printf("FONT_ENGINES_AFTER_WARMING %d\n",
+                            StartupFonts::enginesMade() - warmedEngines);
                 std::fflush(stdout);
                 // TOPWORK_PROBE_SETTLE_MS: let the start settle that long, then report the
                 // resident memory before quitting.

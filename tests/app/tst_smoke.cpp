@@ -1,6 +1,7 @@
 // Starts the real application offscreen in a temporary home and checks what it leaves behind.
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -44,6 +45,62 @@ private Q_SLOTS:
         const QJsonDocument store = QJsonDocument::fromJson(main);
         QVERIFY2(store.isObject(), main.constData());
         QCOMPARE(store.object().value(QStringLiteral("habits_version")).toInt(), 4);
+    }
+
+    // The font engines the first screen needs are made while its files load: drawing the first
+    // frame makes none of its own, with or without cards, at any density.
+    void firstFrameFindsItsFontsMade_data() {
+        QTest::addColumn<int>("habits");
+        QTest::addColumn<double>("density"); // below 0: none stored
+        QTest::newRow("no habits") << 0 << -1.0;
+        QTest::newRow("cards") << 3 << -1.0;
+        QTest::newRow("dense cards") << 3 << 0.0;
+        QTest::newRow("cards between") << 3 << 0.37;
+    }
+    void firstFrameFindsItsFontsMade() {
+        QFETCH(int, habits);
+        QFETCH(double, density);
+        QTemporaryDir home;
+        const QString documents = home.filePath(QStringLiteral("Documents"));
+        QVERIFY(QDir().mkpath(documents));
+        // Names of each length class, which picks the name's size.
+        const QStringList names = {QStringLiteral("Run"),
+                                   QStringLiteral("Read twenty pages every evening"),
+                                   QStringLiteral("Walk to work and back along the river on every "
+                                                  "day that it does not rain too hard")};
+        const QJsonArray sample =
+            QJsonDocument::fromJson(readAll(QStringLiteral(TOPWORK_TEST_DATA "/habits_v4.json"))).array();
+        QVERIFY(!sample.isEmpty());
+        QJsonArray list;
+        for (int i = 0; i < habits; ++i) {
+            QJsonObject habit = sample.first().toObject();
+            habit[QStringLiteral("id")] = i + 1;
+            habit[QStringLiteral("name")] = names.at(i % names.size());
+            list.append(habit);
+        }
+        QJsonObject store{{QStringLiteral("habits"),
+                           QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact))},
+                          {QStringLiteral("habits_version"), 4},
+                          {QStringLiteral("next_id"), habits + 1}};
+        if (density >= 0)
+            store[QStringLiteral("habits_density_fraction")] = density;
+        QFile file(documents + QStringLiteral("/TopWork.json"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(store).toJson());
+        file.close();
+
+        QProcessEnvironment env = cleanEnvironment(home.path());
+        env.insert(QStringLiteral("XDG_DOCUMENTS_DIR"), documents);
+        QProcess app;
+        app.setProcessEnvironment(env);
+        app.start(QStringLiteral(TOPWORK_APP_BINARY), {});
+        QVERIFY(app.waitForFinished(30000));
+        QCOMPARE(app.exitCode(), 0);
+        const QByteArray out = app.readAllStandardOutput();
+        const qsizetype at = out.indexOf("FONT_ENGINES_AFTER_WARMING ");
+        QVERIFY2(at >= 0, out.constData());
+        const QByteArray made = out.mid(at).split('\n').first().split(' ').last();
+        QVERIFY2(made == "0", out.constData());
     }
 
     void unusableDocumentsFolderEndsStartupWithTheReason() {

@@ -5,6 +5,7 @@ list(APPEND APP_CPP_SOURCES
     main/windowfit.h main/windowfit.cpp
     main/windowincubation.h main/windowincubation.cpp
     main/heapreserve.h main/heapreserve.cpp
+    main/startupfonts.h main/startupfonts.cpp
 )
 
 list(APPEND APP_QML_FILES
