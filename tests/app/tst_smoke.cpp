@@ -21,6 +21,20 @@ class TestSmoke : public QObject {
         return env;
     }
 
+    // Runs the application with `env` and waits for it to end.
+    static bool runApp(QProcess& app, const QProcessEnvironment& env) {
+        app.setProcessEnvironment(env);
+        app.start(QStringLiteral(TOPWORK_APP_BINARY), {});
+        return app.waitForFinished(30000) && app.exitStatus() == QProcess::NormalExit;
+    }
+
+    // The environment of a start whose documents folder is `documents`.
+    static QProcessEnvironment withDocuments(const QString& home, const QString& documents) {
+        QProcessEnvironment env = cleanEnvironment(home);
+        env.insert(QStringLiteral("XDG_DOCUMENTS_DIR"), documents);
+        return env;
+    }
+
     static QByteArray readAll(const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<absent>");
@@ -30,13 +44,8 @@ private Q_SLOTS:
     void startsCreatesTheStoreAndQuits() {
         QTemporaryDir home;
         const QString documents = home.filePath(QStringLiteral("My Documents"));
-        QProcessEnvironment env = cleanEnvironment(home.path());
-        env.insert(QStringLiteral("XDG_DOCUMENTS_DIR"), documents);
         QProcess app;
-        app.setProcessEnvironment(env);
-        app.start(QStringLiteral(TOPWORK_APP_BINARY), {});
-        QVERIFY(app.waitForFinished(30000));
-        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QVERIFY(runApp(app, withDocuments(home.path(), documents)));
         QCOMPARE(app.exitCode(), 0);
         QVERIFY(app.readAllStandardOutput().contains("FIRST_FRAME"));
         // Both files hold the same complete store: a JSON object with what the first start wrote.
@@ -89,12 +98,8 @@ private Q_SLOTS:
         file.write(QJsonDocument(store).toJson());
         file.close();
 
-        QProcessEnvironment env = cleanEnvironment(home.path());
-        env.insert(QStringLiteral("XDG_DOCUMENTS_DIR"), documents);
         QProcess app;
-        app.setProcessEnvironment(env);
-        app.start(QStringLiteral(TOPWORK_APP_BINARY), {});
-        QVERIFY(app.waitForFinished(30000));
+        QVERIFY(runApp(app, withDocuments(home.path(), documents)));
         QCOMPARE(app.exitCode(), 0);
         const QByteArray out = app.readAllStandardOutput();
         const qsizetype at = out.indexOf("FONT_ENGINES_AFTER_WARMING ");
@@ -109,13 +114,8 @@ private Q_SLOTS:
         QFile file(blocker);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        QProcessEnvironment env = cleanEnvironment(home.path());
-        env.insert(QStringLiteral("XDG_DOCUMENTS_DIR"), blocker + QStringLiteral("/Documents"));
         QProcess app;
-        app.setProcessEnvironment(env);
-        app.start(QStringLiteral(TOPWORK_APP_BINARY), {});
-        QVERIFY(app.waitForFinished(30000));
-        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QVERIFY(runApp(app, withDocuments(home.path(), blocker + QStringLiteral("/Documents"))));
         QCOMPARE(app.exitCode(), 1);
         const QByteArray err = app.readAllStandardError();
         QVERIFY2(err.contains("Top Work could not start: Unable to create the documents directory"), err.constData());
@@ -126,10 +126,7 @@ private Q_SLOTS:
         QProcessEnvironment env = cleanEnvironment(home.path());
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         QProcess app;
-        app.setProcessEnvironment(env);
-        app.start(QStringLiteral(TOPWORK_APP_BINARY), {});
-        QVERIFY(app.waitForFinished(30000));
-        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QVERIFY(runApp(app, env));
         QCOMPARE(app.exitCode(), 2);
         QVERIFY(app.readAllStandardError().contains("needs a graphical display"));
         QVERIFY(QDir(home.path()).entryList(QDir::Files).isEmpty());
