@@ -193,11 +193,14 @@ int main(int argc, char* argv[]) {
                 context.navigation()->screenOf(Navigation::rootRoute))
             loadingScreen = std::make_unique<QQmlComponent>(engine.get(), screen->source,
                                                             QQmlComponent::Asynchronous);
-        // Then the rows of the habits list with the card's files, which the list asks for once it
-        // has a habit to show: a start without habits builds its window without waiting for them.
-        loadingRows = std::make_unique<QQmlComponent>(
-            engine.get(), QUrl(QStringLiteral("qrc:/TopWork/qml/habits/HabitsListRow.qml")),
-            QQmlComponent::Asynchronous);
+        // Then, when there are habits, the rows of the habits list with the card's files. The
+        // list asks for them once it has a habit to show, so a start without habits loads them
+        // after its first frame: loading them beside the window's build only holds the build
+        // up, as both threads take turns at the engine's type registry.
+        if (!di->theState->habitsToShow().isEmpty())
+            loadingRows = std::make_unique<QQmlComponent>(
+                engine.get(), QUrl(QStringLiteral("qrc:/TopWork/qml/habits/HabitsListRow.qml")),
+                QQmlComponent::Asynchronous);
     };
     phase("context");
     int exitCode = 0;
