@@ -462,6 +462,22 @@ Item {
                 { tag: "left without saving", kind: "", created: false }
             ];
         }
+        // The button is drawn without a layer of the style's, which would cost the first frame
+        // a render to a texture; it still shows hover and press as the style does.
+        function test_newHabitButtonDrawsWithoutALayer() {
+            const button = createTemporaryObject(newHabitButtonComponent, test.screen);
+            verify(button.background);
+            compare(button.background.layer.enabled, false);
+            const surface = findChild(button, "new_habit_surface");
+            compare(surface.color, button.Material.highlightedButtonColor);
+            const pressed = findChild(button, "new_habit_pressed");
+            verify(!pressed.visible);
+            mousePress(button);
+            verify(pressed.visible);
+            mouseRelease(button);
+            verify(!pressed.visible);
+        }
+
         function test_newHabitButtonStartsTheFlow(data) {
             Navigation.start();
             const button = createTemporaryObject(newHabitButtonComponent, test.screen);

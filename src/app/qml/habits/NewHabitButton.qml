@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 // The tooltip through the template's attached property: the style's tooltip is loaded only when
@@ -26,7 +27,53 @@ RoundButton {
     font.family: Theme.iconFontFamily
     font.pixelSize: Theme.iconSize
     font.capitalization: Font.MixedCase
-    Material.elevation: Shadows.elevation(6)
+
+    // The style's button and its shadow, drawn without the layer the style would render them
+    // through: that layer costs the first frame a render to a texture and a shader of its own.
+    // The shadow is a few faint circles, a little deeper while the button is down; where
+    // shadows are not drawn (the software renderer) the button stays flat, as other surfaces.
+    background: Item {
+        implicitWidth: 56
+        implicitHeight: 56
+
+        Repeater {
+            model: Shadows.drawn ? 4 : 0
+
+            Rectangle {
+                required property int index
+
+                readonly property real spread: 1 + index * 1.5
+
+                x: -spread
+                y: -spread + (root.down ? 4 : 2.5)
+                width: root.width + 2 * spread
+                height: root.height + 2 * spread
+                radius: width / 2
+                color: Qt.rgba(0, 0, 0, root.down ? 0.07 : 0.055)
+            }
+        }
+        Rectangle {
+            objectName: "new_habit_surface"
+            anchors.fill: parent
+            radius: width / 2
+            color: root.enabled ? root.Material.highlightedButtonColor : root.Material.buttonDisabledColor
+
+            // Hover and keyboard focus, then the press, as the style shows them.
+            Rectangle {
+                anchors.fill: parent
+                radius: width / 2
+                visible: root.enabled && (root.hovered || root.visualFocus)
+                color: root.Material.rippleColor
+            }
+            Rectangle {
+                objectName: "new_habit_pressed"
+                anchors.fill: parent
+                radius: width / 2
+                visible: root.down
+                color: root.Material.rippleColor
+            }
+        }
+    }
 
     T.ToolTip.visible: root.hovered || root.pressed || root.visualFocus
     T.ToolTip.text: root.label
