@@ -232,6 +232,16 @@ int main(int argc, char* argv[]) {
         env.insert(QStringLiteral("XDG_DOCUMENTS_DIR"), documents);
         return env;
     };
+    // A store of its own, for a run that changes what it finds.
+    int freshStores = 0;
+    auto withFreshHabits = [&](int count) {
+        const QString documents =
+            home.filePath(QStringLiteral("Fresh%1-%2").arg(count).arg(++freshStores));
+        fillStore(documents, count);
+        QProcessEnvironment env = base;
+        env.insert(QStringLiteral("XDG_DOCUMENTS_DIR"), documents);
+        return env;
+    };
     auto firstFrame = [&](const QString& program, const QStringList& arguments,
                           const QProcessEnvironment& env) {
         return runChildProcess(program, arguments, env).ms;
@@ -273,37 +283,44 @@ int main(int argc, char* argv[]) {
     // Frame times while the list animates, with 50 habits, in both renderers.
     std::printf("\nframe intervals with 50 habits, 1 s after the change "
                 "(frames, median, p99, max in ms; frames over 32 ms)\n");
+    // Each scenario runs twice in the same home: the first run may compile and store shaders the
+    // first frame did not need (once per installation), the second finds them in the cache.
     for (const QString& backend : {QStringLiteral("software"), QString()}) {
         for (const QString& scenario : {QStringLiteral("step"), QStringLiteral("list")}) {
-            QProcessEnvironment env = withHabits(50);
-            if (backend.isEmpty())
-                env.remove(QStringLiteral("QT_QUICK_BACKEND"));
-            else
-                env.insert(QStringLiteral("QT_QUICK_BACKEND"), backend);
-            // A child that the loaded machine lets down (no frames, a renderer that did not
-            // come up) is given two more chances.
-            ChildRun run;
-            QStringList f;
-            for (int attempt = 0; attempt < 3 && f.size() < 5; ++attempt) {
-                run = runChildProcess(self, {QStringLiteral("--child"), scenario}, env);
-                f = valueAfter(run.output, QStringLiteral("FRAMES"))
-                        .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            for (const bool again : {false, true}) {
+                QProcessEnvironment env = withFreshHabits(50);
+                if (backend.isEmpty())
+                    env.remove(QStringLiteral("QT_QUICK_BACKEND"));
+                else
+                    env.insert(QStringLiteral("QT_QUICK_BACKEND"), backend);
+                // A child that the loaded machine lets down (no frames, a renderer that did not
+                // come up) is given two more chances.
+                ChildRun run;
+                QStringList f;
+                for (int attempt = 0; attempt < 3 && f.size() < 5; ++attempt) {
+                    if (attempt > 0)
+                        env = withFreshHabits(50);
+                    run = runChildProcess(self, {QStringLiteral("--child"), scenario}, env);
+                    f = valueAfter(run.output, QStringLiteral("FRAMES"))
+                            .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                }
+                const QString api = valueAfter(run.output, QStringLiteral("API"));
+                const QString label =
+                    QStringLiteral("%1 (%2), %3%4")
+                        .arg(backend.isEmpty() ? QStringLiteral("default") : backend,
+                             api.isEmpty() ? QStringLiteral("?") : api,
+                             scenario == QLatin1String("step") ? QStringLiteral("step reveal")
+                                                               : QStringLiteral("list change"),
+                             again ? QStringLiteral(", again") : QString());
+                if (f.size() < 5) {
+                    std::printf("  %-43s  not measured (the renderer did not start)\n",
+                                qPrintable(label));
+                    continue;
+                }
+                std::printf("  %-43s  %4s frames  median %6s  p99 %6s  max %6s  over 32 ms: %s\n",
+                            qPrintable(label), qPrintable(f.at(0)), qPrintable(f.at(1)),
+                            qPrintable(f.at(2)), qPrintable(f.at(3)), qPrintable(f.at(4)));
             }
-            const QString api = valueAfter(run.output, QStringLiteral("API"));
-            const QString label =
-                QStringLiteral("%1 (%2), %3")
-                    .arg(backend.isEmpty() ? QStringLiteral("default") : backend,
-                         api.isEmpty() ? QStringLiteral("?") : api,
-                         scenario == QLatin1String("step") ? QStringLiteral("step reveal")
-                                                           : QStringLiteral("list change"));
-            if (f.size() < 5) {
-                std::printf("  %-36s  not measured (the renderer did not start)\n",
-                            qPrintable(label));
-                continue;
-            }
-            std::printf("  %-36s  %4s frames  median %6s  p99 %6s  max %6s  over 32 ms: %s\n",
-                        qPrintable(label), qPrintable(f.at(0)), qPrintable(f.at(1)),
-                        qPrintable(f.at(2)), qPrintable(f.at(3)), qPrintable(f.at(4)));
         }
     }
 
