@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtTest
 import TopWork
 
@@ -97,6 +98,19 @@ Item {
             compare(message.visible, data.shown);
             if (data.shown)
                 compare(message.text, data.message);
+        }
+
+        // Drawn without a layer of the style's, which would render every frame of the opening
+        // to a texture; the surface keeps the style's colour and corners.
+        function test_surfaceWithoutALayer() {
+            const dialog = ask("Message", "");
+            compare(dialog.background.layer.enabled, false);
+            const surface = findChild(dialog.background, "dialog_surface");
+            verify(surface);
+            compare(surface.color, dialog.Material.dialogColor);
+            compare(surface.width, dialog.background.width);
+            compare(surface.height, dialog.background.height);
+            verify(surface.height > 0);
         }
 
         function test_bodyIsAtMost400Wide() {

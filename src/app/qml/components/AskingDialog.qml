@@ -37,7 +37,35 @@ Dialog {
                     Overlay.overlay ? Overlay.overlay.width - 2 * Theme.dialogHorizontalInset
                                     : root.implicitWidth)
     font.family: Theme.fontFamily
-    Material.elevation: Shadows.elevation(24)
+    // The style's surface with a shadow drawn by hand: the style would render the dialog through a
+    // layer, which costs each frame of its opening a render to a texture (the welcome dialog opens
+    // right after the first frame). Where shadows are not drawn (the software renderer) the
+    // surface stays flat, as before.
+    Material.elevation: 0
+    background: Item {
+        Repeater {
+            model: Shadows.drawn ? 5 : 0
+
+            Rectangle {
+                required property int index
+
+                readonly property real spread: 2 + index * 3
+
+                x: -spread
+                y: -spread + 6
+                width: parent.width + 2 * spread
+                height: parent.height + 2 * spread
+                radius: 2 + spread
+                color: Qt.rgba(0, 0, 0, 0.045)
+            }
+        }
+        Rectangle {
+            objectName: "dialog_surface"
+            anchors.fill: parent
+            radius: 2
+            color: root.Material.dialogColor
+        }
+    }
 
     onClosed: root.finished(root.answer)
 
