@@ -103,7 +103,13 @@ Item {
             leftPadding: 16
             rightPadding: actionButton.visible ? 8 : 16
             y: bar.height * bar.hiddenShare
-            Material.elevation: Shadows.elevation(6)
+            // The style's raised surface without its shadow: the item above clips to the bar, so
+            // the shadow would never show, and the style would still draw the bar through a
+            // layer, with OpenGL a render to a texture for each frame of its slide.
+            background: Rectangle {
+                color: bar.Material.backgroundColor
+                radius: Shadows.drawn ? 2 : 0
+            }
             Material.background: bar.dark ? "#D0D0D0" : "#333333"
 
             Item {
