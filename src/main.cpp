@@ -183,25 +183,9 @@ int main(int argc, char* argv[]) {
     AppContext context(AppContext::Shared::from(di, std::move(storiesRepo)));
     shownContext = &context;
     reminders.start(di->theState.get());
-    // What the window needs next, asked of the loader once the window's own files are in: the
-    // loader takes requests side by side, and asked at once these held back the window's files.
+    // What the window needs next, asked of the loader once the window's own files are in.
     std::unique_ptr<QQmlComponent> loadingScreen;
     std::unique_ptr<QQmlComponent> loadingRows;
-    const auto loadScreenAndRows = [&] {
-        // The screen the window starts with, which the window asks for as it is built.
-        if (const std::optional<Navigation::Screen> screen =
-                context.navigation()->screenOf(Navigation::rootRoute))
-            loadingScreen = std::make_unique<QQmlComponent>(engine.get(), screen->source,
-                                                            QQmlComponent::Asynchronous);
-        // Then, when there are habits, the rows of the habits list with the card's files. The
-        // list asks for them once it has a habit to show, so a start without habits loads them
-        // after its first frame: loading them beside the window's build only holds the build
-        // up, as both threads take turns at the engine's type registry.
-        if (!di->theState->habitsToShow().isEmpty())
-            loadingRows = std::make_unique<QQmlComponent>(
-                engine.get(), QUrl(QStringLiteral("qrc:/TopWork/qml/habits/HabitsListRow.qml")),
-                QQmlComponent::Asynchronous);
-    };
     phase("context");
     int exitCode = 0;
     di->crashReporter()->runApp([&] {
@@ -225,8 +209,21 @@ int main(int argc, char* argv[]) {
         // Waits for the load started above, if it is not done yet.
         auto component = std::make_unique<QQmlComponent>(engine.get(), mainUrl);
         loading.reset();
-        // Loaded while this thread builds the window's frame.
-        loadScreenAndRows();
+        // The loader takes requests side by side: asked for before, these held back the
+        // window's own files. Now they load while this thread builds the window's frame.
+        // The screen the window starts with, which the window asks for as it is built.
+        if (const std::optional<Navigation::Screen> screen =
+                context.navigation()->screenOf(Navigation::rootRoute))
+            loadingScreen = std::make_unique<QQmlComponent>(engine.get(), screen->source,
+                                                            QQmlComponent::Asynchronous);
+        // Then, when there are habits, the rows of the habits list with the card's files. The
+        // list asks for them once it has a habit to show, so a start without habits loads them
+        // after its first frame: loading them beside the window's build only holds the build
+        // up, as both threads take turns at the engine's type registry.
+        if (!di->theState->habitsToShow().isEmpty())
+            loadingRows = std::make_unique<QQmlComponent>(
+                engine.get(), QUrl(QStringLiteral("qrc:/TopWork/qml/habits/HabitsListRow.qml")),
+                QQmlComponent::Asynchronous);
         phase("engine");
         std::unique_ptr<QObject> window(component->create());
         phase("window");
