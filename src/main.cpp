@@ -9,6 +9,7 @@
 #include "domain/storageprefs.h"
 #include "l10n/applocalizations.h"
 #include "main/heapreserve.h"
+#include "main/loaderservice.h"
 #include "main/startupfonts.h"
 #include "main/windowincubation.h"
 #include "save_habit/datepicker.h"
@@ -31,6 +32,7 @@
 #include <QScopeGuard>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -50,12 +52,15 @@ bool displayAvailable() {
 }
 
 // The bundled fonts, registered on a thread of their own while start-up goes on (the font
-// database may be used from any thread); `finish` waits for them and makes Roboto the font of
-// the application, before anything is laid out.
+// database may be used from any thread); `finish` waits for them, serving the engine's loader
+// meanwhile, and makes Roboto the font of the application, before anything is laid out.
 class FontLoader {
 public:
     FontLoader()
-        : m_thread(&BundledFonts::registerAll) {}
+        : m_thread([this] {
+            BundledFonts::registerAll();
+            m_registered = true;
+        }) {}
     FontLoader(const FontLoader&) = delete;
     FontLoader& operator=(const FontLoader&) = delete;
     ~FontLoader() { finish(); }
@@ -63,11 +68,13 @@ public:
     void finish() {
         if (!m_thread.joinable())
             return;
+        LoaderService::serveUntil([this] { return m_registered.load(); });
         m_thread.join();
         BundledFonts::makeRobotoTheApplicationFont();
     }
 
 private:
+    std::atomic<bool> m_registered{false};
     std::thread m_thread;
 };
 
@@ -134,10 +141,11 @@ int main(int argc, char* argv[]) {
 
     // The engine loads the window's QML on its loader thread while this thread checks for a
     // running copy and opens the store: loading takes longer than all of that, and the main
-    // thread would otherwise wait for it afterwards. A plain engine: QQmlApplicationEngine would
-    // also ask a file selector about every file it resolves ("+platform" folders, of which this
-    // program has none), a measurable share of start-up. It is reset by hand, before the objects
-    // the screens reach.
+    // thread would otherwise wait for it afterwards. The loader waits for this thread at every
+    // plug-in it imports, so this thread serves it between its steps. A plain engine:
+    // QQmlApplicationEngine would also ask a file selector about every file it resolves
+    // ("+platform" folders, of which this program has none), a measurable share of start-up. It
+    // is reset by hand, before the objects the screens reach.
     auto engine = std::make_unique<QQmlEngine>();
     // The module's screens are found through its qmldir in the resources.
     engine->addImportPath(QStringLiteral("qrc:/"));
@@ -146,15 +154,18 @@ int main(int argc, char* argv[]) {
                                                    QQmlComponent::Asynchronous);
     FontLoader fonts;
     phase("qml engine");
+    LoaderService::serve();
 
     // One window per store: a second start hands over to the first and ends here.
     DesktopInstance instance(&StorageProviderPrefs::documentsFolder);
     if (const std::optional<int> code = instance.handOverOrLock())
         return *code;
     phase("instance");
+    LoaderService::serve();
     // Building the window takes about this much heap; it is made present now, while the loader
     // works, rather than a page fault at a time later.
     HeapReserve::grow(8 * 1024 * 1024);
+    LoaderService::serve();
 
     // Reminders are shown in the language the window speaks, once there is a window.
     const AppContext* shownContext = nullptr;
@@ -175,6 +186,7 @@ int main(int argc, char* argv[]) {
         return showStartupError(app, fonts, QString::fromUtf8(e.what()));
     }
     phase("state");
+    LoaderService::serve();
     instance.serve(di->theState.get());
     // From here on a signal to end the program quits the event loop instead of killing it.
     const QuitSignals quitSignals;
@@ -187,6 +199,7 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<QQmlComponent> loadingScreen;
     std::unique_ptr<QQmlComponent> loadingRows;
     phase("context");
+    LoaderService::serve();
     int exitCode = 0;
     di->crashReporter()->runApp([&] {
         fonts.finish();
@@ -201,7 +214,8 @@ int main(int argc, char* argv[]) {
         installFileDialogs(engine.get());
         phase("installed");
         // While the loader is still at the window's files.
-        StartupFonts::warm(StartupFonts::ofFirstScreen(di->theState->habitsDensityFraction()));
+        StartupFonts::warm(StartupFonts::ofFirstScreen(di->theState->habitsDensityFraction()),
+                           &LoaderService::serve);
         phase("fonts warm");
 #ifdef TOPWORK_FIRST_FRAME_PROBE
         const int warmedEngines = StartupFonts::enginesMade();

@@ -6,6 +6,7 @@ list(APPEND APP_CPP_SOURCES
     main/windowincubation.h main/windowincubation.cpp
     main/heapreserve.h main/heapreserve.cpp
     main/startupfonts.h main/startupfonts.cpp
+    main/loaderservice.h main/loaderservice.cpp
 )
 
 list(APPEND APP_QML_FILES

@@ -61,9 +61,12 @@ QList<QFont> ofFirstScreen(qreal densityFraction) {
     return fonts;
 }
 
-void warm(const QList<QFont>& fonts) {
-    for (const QFont& font : fonts)
+void warm(const QList<QFont>& fonts, const std::function<void()>& between) {
+    for (const QFont& font : fonts) {
         QFontMetricsF(font).height();
+        if (between)
+            between();
+    }
 }
 
 int enginesMade() {

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QList>
+#include <functional>
 
 // Making a font engine (a family at a size and weight) asks fontconfig to match the font against
 // every font of the system: a fraction of a millisecond each, more on a desktop with many fonts,
@@ -14,8 +15,8 @@ namespace StartupFonts {
 // `densityFraction` (0 dense to 1 roomy), as their texts and cells ask for them.
 QList<QFont> ofFirstScreen(qreal densityFraction);
 
-// Makes the engine of each font on the calling thread.
-void warm(const QList<QFont>& fonts);
+// Makes the engine of each font on the calling thread, calling `between` after each.
+void warm(const QList<QFont>& fonts, const std::function<void()>& between = {});
 
 // How many font engines of a single face the calling thread has made and keeps.
 int enginesMade();
