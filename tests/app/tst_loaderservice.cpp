@@ -18,8 +18,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("qml");
         // Importing a module makes the loader wait for its plug-in's set-up on this thread.
         QTest::newRow("a module's plug-in") << QByteArray("import QtQuick\nItem { width: 3 }\n");
-        QTest::newRow("two modules") << QByteArray(
-            "import QtQuick\nimport QtQuick.Window\nItem { width: 3 }\n");
+        QTest::newRow("two modules")
+            << QByteArray("import QtQuick\nimport QtQuick.Window\nItem { width: 3 }\n");
     }
     void asynchronousLoadFinishesWhileServed() {
         QFETCH(QByteArray, qml);
@@ -47,7 +47,8 @@ private Q_SLOTS:
 
     void otherQueuedWorkWaitsForTheEventLoop() {
         bool ran = false;
-        QMetaObject::invokeMethod(this, [&ran] { ran = true; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [&ran] { ran = true; }, Qt::QueuedConnection);
         QObject* doomed = new QObject;
         QPointer<QObject> watch(doomed);
         doomed->deleteLater();
@@ -59,8 +60,7 @@ private Q_SLOTS:
 
     void serveUntilStopsOnceDone() {
         int asked = 0;
-        LoaderService::serveUntil([&asked] { return ++asked == 3; },
-                                  std::chrono::microseconds(10));
+        LoaderService::serveUntil([&asked] { return ++asked == 3; }, std::chrono::microseconds(10));
         QCOMPARE(asked, 3);
     }
 };
