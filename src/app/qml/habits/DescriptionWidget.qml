@@ -20,8 +20,9 @@ Column {
         objectName: "description_text"
         width: root.width
         // Laid out only while on screen: behind the habit list the long text would only cost
-        // start-up time.
-        text: root.visible ? ProductDescription.text : ""
+        // start-up time. And only once the width is known: the view takes its width only after
+        // it is made, and a wrapped text laid out at no width first costs as much again.
+        text: root.visible && root.width > 0 ? ProductDescription.text : ""
         wrapMode: Text.Wrap
         font.family: Theme.fontFamily
         font.pixelSize: 20
