@@ -384,9 +384,13 @@ Item {
         }
 
         function test_changeTodayButtons(data) {
+            // The flag is off in this build: the buttons are not made.
+            const host = item("change_today_buttons");
+            verify(!host.active);
+            verify(!findChild(root, data.button));
+            host.active = true;
             const button = item(data.button);
-            // The flag is off in this build: the buttons are there but not shown.
-            verify(!button.visible);
+            verify(button.visible);
             TestClock.freezeAt(2024, 3, 10, 23, 30);
             const before = TestClock.now();
             button.clicked();
@@ -394,6 +398,7 @@ Item {
             // Frozen: the clock stands at the new reading.
             wait(50);
             compare((TestClock.now() - before) / 1000, data.days * 86400);
+            host.active = false;
         }
 
         function test_updateReadyOffersToInstall() {

@@ -110,23 +110,28 @@ AppScreen {
     header: TitleBar {
         title: model.title
 
-        TitleBarButton {
-            objectName: "day_forward"
-            visible: model.changeTodayOn
-            iconName: "arrow_upward"
-            onClicked: DebugClock.dayForward()
-        }
-        TitleBarButton {
-            objectName: "day_back"
-            visible: model.changeTodayOn
-            iconName: "arrow_downward"
-            onClicked: DebugClock.dayBack()
-        }
-        TitleBarButton {
-            objectName: "show_update"
-            visible: model.changeTodayOn
-            iconName: "file_download"
-            onClicked: App.state.debugShowUpdateAvailable()
+        // The developer's buttons, made only while their flag is on.
+        ComponentHost {
+            objectName: "change_today_buttons"
+            active: model.changeTodayOn
+
+            Row {
+                TitleBarButton {
+                    objectName: "day_forward"
+                    iconName: "arrow_upward"
+                    onClicked: DebugClock.dayForward()
+                }
+                TitleBarButton {
+                    objectName: "day_back"
+                    iconName: "arrow_downward"
+                    onClicked: DebugClock.dayBack()
+                }
+                TitleBarButton {
+                    objectName: "show_update"
+                    iconName: "file_download"
+                    onClicked: App.state.debugShowUpdateAvailable()
+                }
+            }
         }
         TitleBarButton {
             objectName: "night_mode"
