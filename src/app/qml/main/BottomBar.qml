@@ -1,12 +1,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import TopWork
 
 // The main screen's navigation: one entry per section, then "More". A bar along the bottom, or on
-// a wide window a rail down the side (`vertical`), with the same entries.
-Pane {
+// a wide window a rail down the side (`vertical`), with the same entries. Plain items: the bar is
+// on every first frame.
+Item {
     id: root
 
     property bool vertical: false
@@ -19,12 +18,13 @@ Pane {
     // Entry `index` was tapped; the last index is "More".
     signal tapped(int index)
 
-    padding: 0
-    // Two children (the shadow and the row), so the pane cannot take its height from the row.
-    contentHeight: root.vertical ? 0 : entries.implicitHeight
-    contentWidth: root.vertical ? WideLayout.railWidth : 0
-    Material.elevation: 0
-    Material.background: AppTheme.dark ? "#212121" : "#FFFFFF"
+    implicitHeight: root.vertical ? 0 : entries.implicitHeight
+    implicitWidth: root.vertical ? WideLayout.railWidth : 0
+
+    Rectangle {
+        anchors.fill: parent
+        color: AppTheme.dark ? "#212121" : "#FFFFFF"
+    }
 
     // A light theme lifts the bar off the page with a soft shadow, a dark one with a hairline.
     Rectangle {
