@@ -1,7 +1,11 @@
 #include "gradientsweep.h"
 
 #include "animationmath.h"
+#include "components/motion.h"
 
+#include <QPauseAnimation>
+#include <QPropertyAnimation>
+#include <QSequentialAnimationGroup>
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
@@ -58,6 +62,48 @@ void GradientSweep::setCount(int count) {
     m_count = count;
     Q_EMIT changed();
     place();
+    syncSweep();
+}
+
+void GradientSweep::setRunning(bool running) {
+    if (running == m_running)
+        return;
+    m_running = running;
+    Q_EMIT runningChanged();
+    syncSweep();
+}
+
+void GradientSweep::syncSweep() {
+    const bool sweeping = m_running && m_count >= 3;
+    if (!sweeping) {
+        if (m_sweep)
+            m_sweep->stop();
+        return;
+    }
+    if (!m_sweep) {
+        m_sweep = new QSequentialAnimationGroup(this);
+        m_forward = new QPropertyAnimation(this, "t", m_sweep);
+        m_forward->setStartValue(0.0);
+        m_forward->setEndValue(1.0);
+        m_firstWait = new QPauseAnimation(m_sweep);
+        m_back = new QPropertyAnimation(this, "t", m_sweep);
+        m_back->setStartValue(1.0);
+        m_back->setEndValue(0.0);
+        m_secondWait = new QPauseAnimation(m_sweep);
+        m_sweep->addAnimation(m_forward);
+        m_sweep->addAnimation(m_firstWait);
+        m_sweep->addAnimation(m_back);
+        m_sweep->addAnimation(m_secondWait);
+        m_sweep->setLoopCount(-1);
+    }
+    const int leg = AnimationMath::gradientLegMs(m_count);
+    const int wait = Motion::turnWaitMs();
+    m_forward->setDuration(leg);
+    m_back->setDuration(leg);
+    m_firstWait->setDuration(wait);
+    m_secondWait->setDuration(wait);
+    if (m_sweep->state() != QAbstractAnimation::Running)
+        m_sweep->start();
 }
 
 void GradientSweep::setAnimated(bool animated) {

@@ -19,10 +19,6 @@ qreal Motion::highlight(qreal t) const {
     return AnimationMath::highlightFraction(t);
 }
 
-int Motion::gradientLegMs(int n) const {
-    return AnimationMath::gradientLegMs(n);
-}
-
-int Motion::gradientTurnWaitMs() const {
+int Motion::turnWaitMs() {
     return TestHooks::isUiTest ? 500 : 0;
 }

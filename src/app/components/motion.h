@@ -25,7 +25,7 @@ public:
     Q_INVOKABLE qreal easeIn(qreal t) const;
     Q_INVOKABLE qreal hideShow(bool shownBefore, bool shownNow, qreal animation) const;
     Q_INVOKABLE qreal highlight(qreal t) const;
-    Q_INVOKABLE int gradientLegMs(int n) const;
-    // Interface tests wait for a settled frame; the gradient pauses at each turn so they get one.
-    Q_INVOKABLE int gradientTurnWaitMs() const;
+    // The animated gradient's wait at each turn: none, but in interface tests, which wait for a
+    // settled frame and get one there.
+    static int turnWaitMs();
 };

@@ -45,27 +45,6 @@ Item {
         stops: [stop0, stop1, stop2, stop3, stop4, stop5]
         count: root.colors.length
         animated: root.animated
-    }
-
-    SequentialAnimation {
-        running: root.animated && root.visible && root.colors.length >= 3
-        loops: Animation.Infinite
-
-        NumberAnimation {
-            target: sweep
-            property: "t"
-            from: 0
-            to: 1
-            duration: Motion.gradientLegMs(root.colors.length)
-        }
-        PauseAnimation { duration: Motion.gradientTurnWaitMs() }
-        NumberAnimation {
-            target: sweep
-            property: "t"
-            from: 1
-            to: 0
-            duration: Motion.gradientLegMs(root.colors.length)
-        }
-        PauseAnimation { duration: Motion.gradientTurnWaitMs() }
+        running: root.animated && root.visible
     }
 }
