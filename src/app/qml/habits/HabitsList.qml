@@ -232,8 +232,11 @@ ListView {
 
     function loadRow(file: string): Component {
         const component = Qt.createComponent(file);
-        if (component.status === Component.Error)
+        // A view given a delegate that failed to load crashes on its model: none is safer.
+        if (component.status === Component.Error) {
             console.warn(component.errorString());
+            return null;
+        }
         return component;
     }
 
