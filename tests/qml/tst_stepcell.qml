@@ -407,5 +407,16 @@ Item {
             verify(!revealCover(card, 0));
             verify(!revealCover(card, 2));
         }
+
+        function test_screenReadersHearTheStepInTheWindowsLanguage() {
+            const card = makeCard({ startDaysAgo: 2, progress: [1, 1] });
+            compare(cell(card, 1).Accessible.name, "Step 2, 14.03, 1 of 1 done");
+            compare(cell(card, 2).Accessible.name, "Step 3, 15.03, 0 of 1 done");
+            L10n.setLocale("ru");
+            compare(cell(card, 2).Accessible.name, "Шаг 3, 15.03, 0 из 1 выполнено");
+            L10n.setLocale("");
+            card.habit = TestData.habit({ startDaysAgo: 2, progress: [1, 1, 1] });
+            compare(cell(card, 2).Accessible.name, "Step 3, 15.03, 1 of 1 done");
+        }
     }
 }

@@ -57,13 +57,6 @@ QString HabitCards::stepDateText(const Habit& habit, int step) const {
     return HabitCardFacts::stepDateText(habit, step);
 }
 
-QString HabitCards::stepAccessibleName(const QVariant& habit, int step, int openedItems,
-                                       int itemsPerStep) const {
-    const std::optional<Habit> h = habitOf(habit);
-    return HabitCardFacts::stepAccessibleName(h ? *h : Habit(), step, openedItems, itemsPerStep,
-                                              m_l10n && m_l10n->isRussian());
-}
-
 int HabitCards::rowCount(const Habit& habit) const {
     return HabitCardFacts::rowCount(habit);
 }

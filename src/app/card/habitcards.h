@@ -41,9 +41,6 @@ public:
     // "dd.MM", "MM.yyyy", or empty for a habit without dates.
     Q_INVOKABLE QString dateFormat(const Habit& habit) const;
     Q_INVOKABLE QString stepDateText(const Habit& habit, int step) const;
-    // The cell's name for screen readers; `habit` is the card's Habit value.
-    Q_INVOKABLE QString stepAccessibleName(const QVariant& habit, int step, int openedItems,
-                                           int itemsPerStep) const;
     Q_INVOKABLE int rowCount(const Habit& habit) const;
     Q_INVOKABLE int rowOf(const Habit& habit, int step) const;
     Q_INVOKABLE int currentRow(const Habit& habit) const;

@@ -27,6 +27,8 @@ class StepCellLook : public QObject {
     // Whether today's open step may sit on an animated gradient of its own.
     Q_PROPERTY(
         bool animateCurrentStep READ animateCurrentStep WRITE setAnimateCurrentStep NOTIFY changed)
+    // The language the cells name their steps in for screen readers: Russian or English.
+    Q_PROPERTY(bool russian READ russian WRITE setRussian NOTIFY changed)
 
 public:
     explicit StepCellLook(QObject* parent = nullptr)
@@ -52,6 +54,8 @@ public:
     void setInteractive(bool interactive) { set(m_interactive, interactive); }
     bool animateCurrentStep() const { return m_animateCurrentStep; }
     void setAnimateCurrentStep(bool animate) { set(m_animateCurrentStep, animate); }
+    bool russian() const { return m_russian; }
+    void setRussian(bool russian) { set(m_russian, russian); }
 
 Q_SIGNALS:
     void changed();
@@ -74,4 +78,5 @@ private:
     QColor m_ringColor = Qt::gray;
     bool m_interactive = true;
     bool m_animateCurrentStep = true;
+    bool m_russian = false;
 };

@@ -1,6 +1,7 @@
 #include "stepface.h"
 
 #include "dayshape.h"
+#include "habitcardfacts.h"
 #include "habitcardstate.h"
 #include "stepcelllook.h"
 #include "stepcover.h"
@@ -33,6 +34,7 @@ StepFace::StepFace(QQuickItem* parent)
     setAntialiasing(true);
     connect(&m_state, &StepCellState::factsChanged, this, [this] {
         Q_EMIT factsChanged();
+        Q_EMIT accessibleNameChanged();
         updateClickable();
         changed();
     });
@@ -69,13 +71,23 @@ void StepFace::setLook(StepCellLook* look) {
     if (m_look) {
         connect(m_look, &StepCellLook::changed, this, [this] {
             updateClickable();
+            Q_EMIT accessibleNameChanged();
             update();
         });
         connect(m_look, &QObject::destroyed, this, &StepFace::updateClickable);
     }
     Q_EMIT inputChanged();
+    Q_EMIT accessibleNameChanged();
     updateClickable();
     update();
+}
+
+QString StepFace::accessibleName() const {
+    const HabitCardState* card = m_state.card();
+    const StepFacts& facts = m_state.facts();
+    return HabitCardFacts::stepAccessibleName(card ? card->habit() : Habit(), step(),
+                                              facts.openedItems(), facts.itemsPerStep(),
+                                              m_look && m_look->russian());
 }
 
 void StepFace::updateClickable() {

@@ -42,6 +42,8 @@ class StepFace : public DirectPaintedItem {
     // A one-item step opening or closing: the cover's hole, as a share of the cell's diagonal.
     Q_PROPERTY(bool revealShown READ revealShown NOTIFY shownChanged)
     Q_PROPERTY(qreal revealFraction READ revealFraction NOTIFY shownChanged)
+    // The step as a screen reader names it ("Step 5, 15.12, 2 of 4 done"), in the look's language.
+    Q_PROPERTY(QString accessibleName READ accessibleName NOTIFY accessibleNameChanged)
     // The pressed mark while the pointer holds the cell, and the keyboard's focus ring.
     Q_PROPERTY(bool pressed READ pressed NOTIFY shownChanged)
     Q_PROPERTY(bool focusRing READ focusRing NOTIFY shownChanged)
@@ -72,6 +74,7 @@ public:
     bool marked() const;
     bool revealShown() const;
     qreal revealFraction() const;
+    QString accessibleName() const;
     bool pressed() const { return m_pressed; }
     bool focusRing() const { return hasActiveFocus(); }
 
@@ -83,6 +86,7 @@ Q_SIGNALS:
     void factsChanged();
     void clickableChanged();
     void shownChanged();
+    void accessibleNameChanged();
     // The step is active and was clicked: one more item of it is to be opened.
     void clicked();
     // An arrow key: the grid's keyboard stop is to move by `delta` steps.

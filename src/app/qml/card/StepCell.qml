@@ -27,10 +27,7 @@ StepFace {
     }
 
     Accessible.role: Accessible.Button
-    // Read again when the language changes.
-    Accessible.name: L10n.ru, HabitCards.stepAccessibleName(root.card ? root.card.habit : null, root.step,
-                                                            root.stepFacts.openedItems,
-                                                            root.stepFacts.itemsPerStep)
+    Accessible.name: root.accessibleName
     Accessible.focusable: root.stepFacts.exists
     Accessible.ignored: !root.stepFacts.exists
     Accessible.onPressAction: root.press()

@@ -69,6 +69,7 @@ Item {
         ringColor: root.grey
         interactive: root.interactive
         animateCurrentStep: root.animateCurrentStep
+        russian: L10n.ru
     }
 
     Item {
