@@ -11,6 +11,7 @@ list(APPEND APP_CPP_SOURCES
     components/snapshotlistmodel.h components/snapshotlistmodel.cpp
     components/widelayout.h components/widelayout.cpp
     components/groupedrowsmodel.h components/groupedrowsmodel.cpp
+    components/animatedstepsrow.h components/animatedstepsrow.cpp
 )
 
 set(_components_singletons
@@ -25,7 +26,6 @@ list(APPEND APP_QML_FILES
     qml/components/AnimatedInsertRemove.qml
     qml/components/AnimatedInsertRemoveColumn.qml
     qml/components/AnimatedRotation.qml
-    qml/components/AnimatedStepsRow.qml
     qml/components/AskingDialog.qml
     qml/components/AskingDialogButton.qml
     qml/components/CrossFade.qml
