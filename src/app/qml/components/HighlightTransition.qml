@@ -25,8 +25,11 @@ Item {
         visible: root.fraction > 0
     }
 
+    // Sized by bindings rather than by anchors, which take effect only once the holder is
+    // complete: until then the content would be laid out at no width, its texts twice.
     Item {
         id: holder
-        anchors.fill: parent
+        width: root.width
+        height: root.height
     }
 }
