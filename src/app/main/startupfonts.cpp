@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QSet>
+#include <QTextLayout>
 #include <QtGui/private/qfont_p.h>
 #include <algorithm>
 
@@ -12,7 +13,7 @@ namespace StartupFonts {
 namespace {
 
 const QString roboto = QStringLiteral("Roboto");
-const QString icons = QStringLiteral("Material Icons");
+const QString iconFamily = QStringLiteral("Material Icons");
 
 // As a Text sets it: the family and a whole pixel size over the application's font.
 QFont fontOf(const QString& family, qreal pixelSize, QFont::Weight weight = QFont::Normal) {
@@ -36,24 +37,24 @@ QList<QFont> ofFirstScreen(qreal densityFraction) {
         fontOf(roboto, 20),
         // Icons of the title bar's buttons (in the buttons' medium weight), of the bottom bar
         // and of the new habit button.
-        fontOf(icons, 24, QFont::Medium),
-        fontOf(icons, 24),
+        fontOf(iconFamily, 24, QFont::Medium),
+        fontOf(iconFamily, 24),
         // The panel over the list that tells what is new: its title and its button with an
         // icon, the picture, and the text with its bold parts.
         fontOf(roboto, 16, QFont::Medium),
-        fontOf(icons, 16, QFont::Medium),
-        fontOf(icons, 48),
+        fontOf(iconFamily, 16, QFont::Medium),
+        fontOf(iconFamily, 48),
         fontOf(roboto, 17),
         fontOf(roboto, 17, QFont::Bold),
         // A card: the info lines with their bold figures and icons, the buttons' icons, and the
         // step cells' letters, dates and touch icon.
         fontOf(roboto, sizes.infoTextSize()),
         fontOf(roboto, sizes.infoTextSize(), QFont::Bold),
-        fontOf(icons, sizes.infoTextSize()),
-        fontOf(icons, sizes.iconSize()),
+        fontOf(iconFamily, sizes.infoTextSize()),
+        fontOf(iconFamily, sizes.iconSize()),
         fontOf(roboto, sizes.letterSize(), QFont::Bold),
         fontOf(roboto, sizes.dateTextSize()),
-        fontOf(icons, sizes.touchIconSize()),
+        fontOf(iconFamily, sizes.touchIconSize()),
     };
     // The names, in the size their length picks.
     for (const qreal size : sizes.nameSizes())
@@ -62,8 +63,16 @@ QList<QFont> ofFirstScreen(qreal densityFraction) {
 }
 
 void warm(const QList<QFont>& fonts, const std::function<void()>& between) {
+    // Shaping a line with a face the first time plans its shaping (its substitution and
+    // positioning tables) and measures its glyphs, which laying out the window would otherwise do.
+    const QString letters = QStringLiteral("Top Work 0123456789 %.,:()");
+    const QString icons = QStringLiteral("add");
     for (const QFont& font : fonts) {
         QFontMetricsF(font).height();
+        QTextLayout line(font.family() == iconFamily ? icons : letters, font);
+        line.beginLayout();
+        line.createLine();
+        line.endLayout();
         if (between)
             between();
     }

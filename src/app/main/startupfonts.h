@@ -15,7 +15,8 @@ namespace StartupFonts {
 // `densityFraction` (0 dense to 1 roomy), as their texts and cells ask for them.
 QList<QFont> ofFirstScreen(qreal densityFraction);
 
-// Makes the engine of each font on the calling thread, calling `between` after each.
+// Makes the engine of each font on the calling thread and shapes a line of Latin letters and
+// digits with it (an icon for the icon font), calling `between` after each.
 void warm(const QList<QFont>& fonts, const std::function<void()>& between = {});
 
 // How many font engines of a single face the calling thread has made and keeps.
