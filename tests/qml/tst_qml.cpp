@@ -14,6 +14,7 @@
 #include "testfiles.h"
 #include "testlog.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -113,6 +114,8 @@ public:
         m_platform->launcher->urls.clear();
         m_platform->update->installs = 0;
     }
+    // As if a screen reader started or stopped using the program.
+    Q_INVOKABLE void setAccessibilityActive(bool active) { QAccessible::setActive(active); }
     // As if the store had finished downloading an update (after TheState.initIAU).
     Q_INVOKABLE void reportUpdateReadyToInstall() {
         if (m_platform->update->readyToInstall)

@@ -410,13 +410,39 @@ Item {
 
         function test_screenReadersHearTheStepInTheWindowsLanguage() {
             const card = makeCard({ startDaysAgo: 2, progress: [1, 1] });
-            compare(cell(card, 1).Accessible.name, "Step 2, 14.03, 1 of 1 done");
-            compare(cell(card, 2).Accessible.name, "Step 3, 15.03, 0 of 1 done");
+            compare(cell(card, 1).accessibleName, "Step 2, 14.03, 1 of 1 done");
+            compare(cell(card, 2).accessibleName, "Step 3, 15.03, 0 of 1 done");
             L10n.setLocale("ru");
-            compare(cell(card, 2).Accessible.name, "Шаг 3, 15.03, 0 из 1 выполнено");
+            compare(cell(card, 2).accessibleName, "Шаг 3, 15.03, 0 из 1 выполнено");
             L10n.setLocale("");
             card.habit = TestData.habit({ startDaysAgo: 2, progress: [1, 1, 1] });
-            compare(cell(card, 2).Accessible.name, "Step 3, 15.03, 1 of 1 done");
+            compare(cell(card, 2).accessibleName, "Step 3, 15.03, 1 of 1 done");
+        }
+
+        // A cell describes itself to assistive technology only while that is in use: cells made
+        // before a screen reader starts are described once it does.
+        function test_screenReadersFindTheCellsAsButtons() {
+            const before = makeCard({ startDaysAgo: 2, progress: [1, 1], stepsCount: 10 },
+                                    { expanded: true });
+            TestPlatform.setAccessibilityActive(true);
+            const after = makeCard({ startDaysAgo: 2, progress: [1, 1], stepsCount: 10 },
+                                   { expanded: true });
+            for (const card of [before, after]) {
+                const today = cell(card, 2);
+                compare(today.Accessible.role, Accessible.Button);
+                compare(today.Accessible.name, "Step 3, 15.03, 0 of 1 done");
+                verify(!today.Accessible.ignored);
+                // Beyond the last step a blank cell is passed over.
+                verify(cell(card, 12).Accessible.ignored);
+                const changed = createTemporaryObject(spyComponent, root,
+                                                      { target: card, signalName: "changeReported" });
+                today.Accessible.pressAction();
+                compare(changed.count, 1);
+            }
+            // The name follows the step.
+            before.habit = TestData.habit({ startDaysAgo: 2, progress: [1, 1, 1], stepsCount: 10 });
+            compare(cell(before, 2).Accessible.name, "Step 3, 15.03, 1 of 1 done");
+            TestPlatform.setAccessibilityActive(false);
         }
     }
 }

@@ -1,16 +1,20 @@
 #include "stepface.h"
 
+#include "components/accessibilitywatch.h"
 #include "dayshape.h"
 #include "habitcardfacts.h"
 #include "habitcardstate.h"
 #include "stepcelllook.h"
 #include "stepcover.h"
 
+#include <QAccessible>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QQmlContext>
+#include <QQmlProperty>
 #include <algorithm>
 
 namespace {
@@ -169,6 +173,54 @@ void StepFace::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickPaintedItem::itemChange(change, value);
     if (change == ItemActiveFocusHasChanged)
         changed();
+}
+
+void StepFace::componentComplete() {
+    DirectPaintedItem::componentComplete();
+    // A screen reader in use hears of every cell; without one a cell makes no description at
+    // all, which for a card's dozens of cells is a good share of what they cost to make.
+    if (AccessibilityWatch::active()) {
+        describeForAccessibility();
+        return;
+    }
+    connect(AccessibilityWatch::instance(), &AccessibilityWatch::activeChanged, this,
+            [this](bool active) {
+                if (active)
+                    describeForAccessibility();
+            });
+}
+
+void StepFace::describeForAccessibility() {
+    if (m_accessible)
+        return;
+    QQmlContext* context = qmlContext(this);
+    if (!context)
+        return;
+    QQmlProperty role(this, QStringLiteral("Accessible.role"), context);
+    if (!role.isValid())
+        return;
+    role.write(int(QAccessible::Button));
+    m_accessible = role.object();
+    if (!m_accessible)
+        return;
+    disconnect(AccessibilityWatch::instance(), nullptr, this, nullptr);
+    const QMetaObject* attached = m_accessible->metaObject();
+    const int pressAction = attached->indexOfSignal("pressAction()");
+    const int pressMethod = metaObject()->indexOfMethod("press()");
+    if (pressAction >= 0 && pressMethod >= 0)
+        connect(m_accessible, attached->method(pressAction), this,
+                metaObject()->method(pressMethod));
+    connect(this, &StepFace::accessibleNameChanged, this, &StepFace::updateAccessibleDescription);
+    updateAccessibleDescription();
+}
+
+void StepFace::updateAccessibleDescription() {
+    if (!m_accessible)
+        return;
+    const bool exists = m_state.facts().exists();
+    m_accessible->setProperty("name", accessibleName());
+    m_accessible->setProperty("focusable", exists);
+    m_accessible->setProperty("ignored", !exists);
 }
 
 void StepFace::changed() {

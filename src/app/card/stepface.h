@@ -93,6 +93,7 @@ Q_SIGNALS:
     void moveRequested(int delta);
 
 protected:
+    void componentComplete() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -104,9 +105,13 @@ private:
     void changed();
     void updateClickable();
     void setPressed(bool pressed);
+    // The cell's description for assistive technology, made only while that is in use.
+    void describeForAccessibility();
+    void updateAccessibleDescription();
 
     StepCellState m_state;
     QPointer<StepCellLook> m_look;
     bool m_clickable = false;
     bool m_pressed = false;
+    QPointer<QObject> m_accessible;
 };

@@ -12,6 +12,7 @@ list(APPEND APP_CPP_SOURCES
     components/widelayout.h components/widelayout.cpp
     components/groupedrowsmodel.h components/groupedrowsmodel.cpp
     components/animatedstepsrow.h components/animatedstepsrow.cpp
+    components/accessibilitywatch.h components/accessibilitywatch.cpp
 )
 
 set(_components_singletons

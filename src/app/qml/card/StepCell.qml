@@ -26,12 +26,6 @@ StepFace {
             root.forceActiveFocus(Qt.TabFocusReason);
     }
 
-    Accessible.role: Accessible.Button
-    Accessible.name: root.accessibleName
-    Accessible.focusable: root.stepFacts.exists
-    Accessible.ignored: !root.stepFacts.exists
-    Accessible.onPressAction: root.press()
-
     // Today's open step on an animated gradient of its own, under the painted letter and frame.
     // A ComponentHost rather than a Loader: the Loader of Qt 6.4 cannot build components bound
     // to this file.
