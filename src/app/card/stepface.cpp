@@ -40,6 +40,8 @@ StepFace::StepFace(QQuickItem* parent)
         Q_EMIT factsChanged();
         Q_EMIT accessibleNameChanged();
         updateClickable();
+        updateName();
+        updateTabStop();
         changed();
     });
     connect(&m_state, &StepCellState::lookChanged, this, &StepFace::changed);
@@ -49,6 +51,7 @@ void StepFace::setCard(HabitCardState* card) {
     if (card == m_state.card())
         return;
     m_state.setCard(card);
+    updateName();
     Q_EMIT inputChanged();
 }
 
@@ -56,7 +59,37 @@ void StepFace::setStep(int step) {
     if (step == m_state.step())
         return;
     m_state.setStep(step);
+    updateName();
     Q_EMIT inputChanged();
+}
+
+void StepFace::setFocusStop(bool focusStop) {
+    if (focusStop == m_focusStop)
+        return;
+    m_focusStop = focusStop;
+    updateTabStop();
+    Q_EMIT inputChanged();
+}
+
+void StepFace::setTakeFocus(bool takeFocus) {
+    if (takeFocus == m_takeFocus)
+        return;
+    m_takeFocus = takeFocus;
+    Q_EMIT inputChanged();
+    if (m_takeFocus && m_state.facts().exists() && isComponentComplete())
+        forceActiveFocus(Qt::TabFocusReason);
+}
+
+void StepFace::updateName() {
+    const HabitCardState* card = m_state.card();
+    const QString key = card ? card->habitKey() : QString();
+    setObjectName(QStringLiteral("StepWidget_") + key + QLatin1Char('_') +
+                  QString::number(m_state.step()));
+}
+
+void StepFace::updateTabStop() {
+    setActiveFocusOnTab(m_look && m_look->interactive() && m_state.facts().exists() &&
+                        (m_focusStop || hasActiveFocus()));
 }
 
 void StepFace::setAnimation(qreal animation) {
@@ -75,6 +108,7 @@ void StepFace::setLook(StepCellLook* look) {
     if (m_look) {
         connect(m_look, &StepCellLook::changed, this, [this] {
             updateClickable();
+            updateTabStop();
             Q_EMIT accessibleNameChanged();
             update();
         });
@@ -83,6 +117,7 @@ void StepFace::setLook(StepCellLook* look) {
     Q_EMIT inputChanged();
     Q_EMIT accessibleNameChanged();
     updateClickable();
+    updateTabStop();
     update();
 }
 
@@ -171,12 +206,16 @@ void StepFace::keyPressEvent(QKeyEvent* event) {
 
 void StepFace::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickPaintedItem::itemChange(change, value);
-    if (change == ItemActiveFocusHasChanged)
+    if (change == ItemActiveFocusHasChanged) {
+        updateTabStop();
         changed();
+    }
 }
 
 void StepFace::componentComplete() {
     DirectPaintedItem::componentComplete();
+    if (m_takeFocus && m_state.facts().exists())
+        forceActiveFocus(Qt::TabFocusReason);
     // A screen reader in use hears of every cell; without one a cell makes no description at
     // all, which for a card's dozens of cells is a good share of what they cost to make.
     if (AccessibilityWatch::active()) {

@@ -26,6 +26,12 @@ class StepFace : public DirectPaintedItem {
     // What every cell of the card shares.
     Q_PROPERTY(StepCellLook* look READ look WRITE setLook NOTIFY inputChanged)
 
+    // The grid's keyboard stop: the one cell of the card that Tab reaches. The cell that has the
+    // focus keeps its stop until the focus leaves it.
+    Q_PROPERTY(bool focusStop READ focusStop WRITE setFocusStop NOTIFY inputChanged)
+    // The arrow keys moved the grid's stop here: the cell takes the focus.
+    Q_PROPERTY(bool takeFocus READ takeFocus WRITE setTakeFocus NOTIFY inputChanged)
+
     Q_PROPERTY(StepFacts stepFacts READ stepFacts NOTIFY factsChanged)
     // A click (or Space or Enter) opens one more item: the card takes clicks and the step is
     // active.
@@ -61,6 +67,10 @@ public:
     void setAnimation(qreal animation);
     StepCellLook* look() const { return m_look; }
     void setLook(StepCellLook* look);
+    bool focusStop() const { return m_focusStop; }
+    void setFocusStop(bool focusStop);
+    bool takeFocus() const { return m_takeFocus; }
+    void setTakeFocus(bool takeFocus);
 
     const StepFacts& stepFacts() const { return m_state.facts(); }
     bool clickable() const { return m_clickable; }
@@ -105,6 +115,10 @@ private:
     void changed();
     void updateClickable();
     void setPressed(bool pressed);
+    // Names the cell "StepWidget_<habit id>_<step>" and makes it a Tab stop while it is the
+    // grid's stop or has the focus, in a card that takes input.
+    void updateName();
+    void updateTabStop();
     // The cell's description for assistive technology, made only while that is in use.
     void describeForAccessibility();
     void updateAccessibleDescription();
@@ -114,4 +128,6 @@ private:
     bool m_clickable = false;
     bool m_pressed = false;
     QPointer<QObject> m_accessible;
+    bool m_focusStop = false;
+    bool m_takeFocus = false;
 };

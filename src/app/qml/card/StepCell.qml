@@ -6,25 +6,9 @@ import TopWork
 // and the tap hand when not, a cover lifted by parts for a step of several items, and the frame
 // that separates the cells and rings today's step, all painted by the item itself. A click, Space
 // or Enter on an active step opens one more item; the arrow keys move the grid's keyboard stop.
+// Its name, its keyboard stop and what it tells screen readers the item keeps itself.
 StepFace {
     id: root
-
-    // The grid's keyboard stop: the one cell of the card that Tab reaches.
-    property bool focusStop: false
-    // The arrow keys move the grid's stop; the cell that becomes it takes the focus.
-    property bool takeFocus: false
-
-    // The card's key, which stays the same while the card's other facts change.
-    readonly property string habitKey: root.card ? root.card.habitKey : ""
-
-    objectName: "StepWidget_" + root.habitKey + "_" + root.step
-    // The cell that has the focus keeps its stop until the focus leaves it.
-    activeFocusOnTab: root.look !== null && root.look.interactive && root.stepFacts.exists
-                      && (root.focusStop || root.activeFocus)
-    onTakeFocusChanged: {
-        if (root.takeFocus && root.stepFacts.exists)
-            root.forceActiveFocus(Qt.TabFocusReason);
-    }
 
     // Today's open step on an animated gradient of its own, under the painted letter and frame.
     // A ComponentHost rather than a Loader: the Loader of Qt 6.4 cannot build components bound
