@@ -55,7 +55,7 @@ const Piece pieces[] = {
     {"step cell", R"(Item { width: 65; height: 60
         HabitCardState { id: s; habit: benchHabit }
         StepCellLook { id: look; fontFamily: Theme.fontFamily; iconFontFamily: Theme.iconFontFamily }
-        StepCell { width: 65; height: 60; card: s; look: look; step: 2 } })"},
+        StepFace { width: 65; height: 60; card: s; look: look; step: 2 } })"},
     {"card icon button", R"(CardIconButton { iconName: "archive"; label: "Archive"
         sizes: HabitCards.sizes(1) })"},
     {"info line", R"(InfoLine { width: 480; sizes: HabitCards.sizes(1); grey: "grey"

@@ -19,7 +19,6 @@ list(APPEND APP_QML_FILES
     qml/card/HabitHeader.qml
     qml/card/StepGrid.qml
     qml/card/HabitFooter.qml
-    qml/card/StepCell.qml
     qml/card/CardGradient.qml
     qml/card/CardIconButton.qml
     qml/card/InfoLine.qml

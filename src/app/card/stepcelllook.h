@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPointer>
+#include <QQmlComponent>
 #include <QString>
 #include <QtQmlIntegration/qqmlintegration.h>
 
@@ -27,6 +29,10 @@ class StepCellLook : public QObject {
     // Whether today's open step may sit on an animated gradient of its own.
     Q_PROPERTY(
         bool animateCurrentStep READ animateCurrentStep WRITE setAnimateCurrentStep NOTIFY changed)
+    // What today's open step stands on while it may sit on a gradient of its own: made for that
+    // one cell, under what the cell paints, and sized to it.
+    Q_PROPERTY(QQmlComponent* currentStepBackground READ currentStepBackground WRITE
+                   setCurrentStepBackground NOTIFY changed)
     // The language the cells name their steps in for screen readers: Russian or English.
     Q_PROPERTY(bool russian READ russian WRITE setRussian NOTIFY changed)
 
@@ -54,6 +60,13 @@ public:
     void setInteractive(bool interactive) { set(m_interactive, interactive); }
     bool animateCurrentStep() const { return m_animateCurrentStep; }
     void setAnimateCurrentStep(bool animate) { set(m_animateCurrentStep, animate); }
+    QQmlComponent* currentStepBackground() const { return m_currentStepBackground; }
+    void setCurrentStepBackground(QQmlComponent* component) {
+        if (component == m_currentStepBackground)
+            return;
+        m_currentStepBackground = component;
+        Q_EMIT changed();
+    }
     bool russian() const { return m_russian; }
     void setRussian(bool russian) { set(m_russian, russian); }
 
@@ -79,4 +92,5 @@ private:
     bool m_interactive = true;
     bool m_animateCurrentStep = true;
     bool m_russian = false;
+    QPointer<QQmlComponent> m_currentStepBackground;
 };

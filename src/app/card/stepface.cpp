@@ -42,6 +42,7 @@ StepFace::StepFace(QQuickItem* parent)
         updateClickable();
         updateName();
         updateTabStop();
+        updateBackground();
         changed();
     });
     connect(&m_state, &StepCellState::lookChanged, this, &StepFace::changed);
@@ -87,6 +88,43 @@ void StepFace::updateName() {
                   QString::number(m_state.step()));
 }
 
+void StepFace::updateBackground() {
+    QQmlComponent* component = m_look ? m_look->currentStepBackground() : nullptr;
+    const StepFacts& facts = m_state.facts();
+    const bool wanted = isComponentComplete() && component && m_look->animateCurrentStep() &&
+                        facts.exists() && facts.animatedBackground();
+    if (!wanted) {
+        if (QQuickItem* background = m_background.data()) {
+            m_background = nullptr;
+            background->setParentItem(nullptr);
+            background->setVisible(false);
+            // Later: what dropped it may be one of its own bindings.
+            background->deleteLater();
+        }
+        return;
+    }
+    if (m_background)
+        return;
+    QQmlContext* context = component->creationContext();
+    if (!context)
+        context = qmlContext(this);
+    QObject* object = component->beginCreate(context);
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item) {
+        if (object) {
+            component->completeCreate();
+            delete object;
+        }
+        return;
+    }
+    item->setParent(this);
+    item->setParentItem(this);
+    item->setZ(-1);
+    item->setSize(size());
+    component->completeCreate();
+    m_background = item;
+}
+
 void StepFace::updateTabStop() {
     setActiveFocusOnTab(m_look && m_look->interactive() && m_state.facts().exists() &&
                         (m_focusStop || hasActiveFocus()));
@@ -109,6 +147,7 @@ void StepFace::setLook(StepCellLook* look) {
         connect(m_look, &StepCellLook::changed, this, [this] {
             updateClickable();
             updateTabStop();
+            updateBackground();
             Q_EMIT accessibleNameChanged();
             update();
         });
@@ -118,6 +157,7 @@ void StepFace::setLook(StepCellLook* look) {
     Q_EMIT accessibleNameChanged();
     updateClickable();
     updateTabStop();
+    updateBackground();
     update();
 }
 
@@ -214,6 +254,7 @@ void StepFace::itemChange(ItemChange change, const ItemChangeData& value) {
 
 void StepFace::componentComplete() {
     DirectPaintedItem::componentComplete();
+    updateBackground();
     if (m_takeFocus && m_state.facts().exists())
         forceActiveFocus(Qt::TabFocusReason);
     // A screen reader in use hears of every cell; without one a cell makes no description at
@@ -269,8 +310,11 @@ void StepFace::changed() {
 
 void StepFace::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size())
+    if (newGeometry.size() != oldGeometry.size()) {
+        if (m_background)
+            m_background->setSize(newGeometry.size());
         Q_EMIT shownChanged();
+    }
 }
 
 bool StepFace::framed() const {

@@ -14,8 +14,10 @@ class StepCellLook;
 // cell shows as one picture (the letter, the cover, whole or the part a step of several items
 // still has, the tap hand and the date of the closed look, the cover with its hole while a
 // one-item step opens or closes, the frame that separates the cells and rings a marked one, the
-// pressed and keyboard-focus marks) and takes the clicks and keys. A cell made of one item instead
-// of a dozen costs a fraction to build, which an expanded card of a hundred steps shows.
+// pressed and keyboard-focus marks) and takes the clicks and keys. It keeps its own name
+// ("StepWidget_<habit id>_<step>"), its keyboard stop, its description for screen readers (only
+// while one is in use) and, for today's open step, the animated gradient it may stand on. A cell
+// made of one item instead of a dozen costs a fraction to build, which every card shows.
 class StepFace : public DirectPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -119,6 +121,8 @@ private:
     // grid's stop or has the focus, in a card that takes input.
     void updateName();
     void updateTabStop();
+    // Makes or drops today's own background as the cell's facts and look ask for it.
+    void updateBackground();
     // The cell's description for assistive technology, made only while that is in use.
     void describeForAccessibility();
     void updateAccessibleDescription();
@@ -128,6 +132,7 @@ private:
     bool m_clickable = false;
     bool m_pressed = false;
     QPointer<QObject> m_accessible;
+    QPointer<QQuickItem> m_background;
     bool m_focusStop = false;
     bool m_takeFocus = false;
 };

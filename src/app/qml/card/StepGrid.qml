@@ -70,6 +70,28 @@ Item {
         interactive: root.interactive
         animateCurrentStep: root.animateCurrentStep
         russian: L10n.ru
+        // Today's open step on an animated gradient of its own, made by that cell alone.
+        currentStepBackground: Component {
+            Item {
+                CardGradient {
+                    objectName: "step_gradient"
+                    anchors.fill: parent
+                    colors: root.facts.animatedColors
+                    animated: true
+                }
+                // Made only while the hint may still be due, and kept while it shows.
+                ComponentHost {
+                    id: hint
+
+                    property bool kept: false
+
+                    active: root.interactive && (hint.kept || !HabitCards.backgroundHintShown)
+                    onItemChanged: hint.kept = hint.kept || hint.item !== null
+
+                    BackgroundHint { text: root.facts.backgroundHintText }
+                }
+            }
+        }
     }
 
     Item {
@@ -149,7 +171,7 @@ Item {
 
                             // Cells stand on whole pixels, so that each cell's frame covers its
                             // cover and the gradient edge exactly.
-                            StepCell {
+                            StepFace {
                                 id: cell
 
                                 required property int index
