@@ -69,14 +69,14 @@ void StepFace::setFocusStop(bool focusStop) {
         return;
     m_focusStop = focusStop;
     updateTabStop();
-    Q_EMIT inputChanged();
+    Q_EMIT focusStopChanged();
 }
 
 void StepFace::setTakeFocus(bool takeFocus) {
     if (takeFocus == m_takeFocus)
         return;
     m_takeFocus = takeFocus;
-    Q_EMIT inputChanged();
+    Q_EMIT takeFocusChanged();
     if (m_takeFocus && m_state.facts().exists() && isComponentComplete())
         forceActiveFocus(Qt::TabFocusReason);
 }

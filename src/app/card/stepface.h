@@ -30,9 +30,9 @@ class StepFace : public DirectPaintedItem {
 
     // The grid's keyboard stop: the one cell of the card that Tab reaches. The cell that has the
     // focus keeps its stop until the focus leaves it.
-    Q_PROPERTY(bool focusStop READ focusStop WRITE setFocusStop NOTIFY inputChanged)
+    Q_PROPERTY(bool focusStop READ focusStop WRITE setFocusStop NOTIFY focusStopChanged)
     // The arrow keys moved the grid's stop here: the cell takes the focus.
-    Q_PROPERTY(bool takeFocus READ takeFocus WRITE setTakeFocus NOTIFY inputChanged)
+    Q_PROPERTY(bool takeFocus READ takeFocus WRITE setTakeFocus NOTIFY takeFocusChanged)
 
     Q_PROPERTY(StepFacts stepFacts READ stepFacts NOTIFY factsChanged)
     // A click (or Space or Enter) opens one more item: the card takes clicks and the step is
@@ -95,6 +95,8 @@ public:
 
 Q_SIGNALS:
     void inputChanged();
+    void focusStopChanged();
+    void takeFocusChanged();
     void factsChanged();
     void clickableChanged();
     void shownChanged();
