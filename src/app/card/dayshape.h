@@ -23,6 +23,10 @@ QPainterPath band(const QRectF& cell, qreal width);
 QPainterPath ring(const QRectF& cell, qreal width);
 void paint(QPainter& painter, const QRectF& cell, const QColor& borderColor, qreal width,
            const std::optional<QColor>& ringColor);
+// Whether `paint` draws the band as rectangles and corner pieces, which it does where the cell
+// stands on whole device pixels; elsewhere (a cell being stretched, a scaled painter) it fills
+// the band's path.
+bool paintsBandByPieces(const QPainter& painter, const QRectF& cell, qreal width);
 
 // Every frame of one look is the same picture, so cells share it as an image:
 // "image://<providerId>/<width>/<border rrggbb>/<ring rrggbb or none>/<device pixel ratio>",

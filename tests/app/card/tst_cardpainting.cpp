@@ -47,6 +47,46 @@ private Q_SLOTS:
             QCOMPARE(DayShape::ring(cell, width).contains(point), inRing);
     }
 
+    // Where a cell stands on whole pixels the band is drawn as rectangles and corner pieces; the
+    // pixels are exactly those of its path. A painter that is not on whole pixels fills the
+    // path itself.
+    void framePiecesMatchThePath_data() {
+        QTest::addColumn<QRect>("cell");
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<QColor>("color");
+        QTest::newRow("roomy cell") << QRect(3, 2, 65, 58) << 1.0 << background;
+        QTest::newRow("one pixel wider") << QRect(0, 0, 66, 58) << 1.0 << background;
+        QTest::newRow("dense cell, dark") << QRect(5, 7, 46, 40) << 1.0 << QColor(0x30, 0x30, 0x30);
+        QTest::newRow("marked") << QRect(1, 1, 65, 58) << 3.0 << background;
+        QTest::newRow("smallest") << QRect(0, 0, 12, 12) << 1.0 << background;
+    }
+    void framePiecesMatchThePath() {
+        QFETCH(QRect, cell);
+        QFETCH(qreal, width);
+        QFETCH(QColor, color);
+        const auto painted = [&](bool pieces) {
+            QImage image(80, 70, QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor(0x20, 0x90, 0xE0));
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            if (pieces) {
+                DayShape::paint(painter, cell, color, width, std::nullopt);
+            } else {
+                painter.setPen(Qt::NoPen);
+                painter.fillPath(DayShape::band(cell, width), color);
+            }
+            return image;
+        };
+        {
+            QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+            QPainter painter(&probe);
+            QVERIFY(DayShape::paintsBandByPieces(painter, cell, width));
+            painter.translate(0.5, 0);
+            QVERIFY(!DayShape::paintsBandByPieces(painter, cell, width));
+        }
+        QCOMPARE(painted(true), painted(false));
+    }
+
     void frameImageIsPaintedAtTheRequestedSize() {
         DayShape::ImageProvider provider;
         QSize size;
