@@ -51,6 +51,32 @@ Item {
     }
 
     Component {
+        id: reveal
+        RevealHost {
+            width: 200
+            duration: 300
+            Rectangle {
+                objectName: "content"
+                implicitWidth: 40
+                implicitHeight: 60
+            }
+        }
+    }
+
+    Component {
+        id: revealAcross
+        RevealHost {
+            orientation: Qt.Horizontal
+            duration: 300
+            Rectangle {
+                objectName: "content"
+                implicitWidth: 40
+                implicitHeight: 60
+            }
+        }
+    }
+
+    Component {
         id: rotation
         AnimatedRotation {
             duration: 300
@@ -208,6 +234,49 @@ Item {
             });
             item.shown = false;
             tryCompare(item, "value", 0, 100);
+        }
+
+        // Built while shown or on its way only; vertical, it takes the host's width and lends
+        // the host its height, grown and faded in over the interval of each.
+        function test_revealMakesItsItemOnlyWhileItShows() {
+            const item = createTemporaryObject(reveal, root, { shown: false });
+            compare(item.item, null);
+            compare(item.height, 0);
+            item.shown = true;
+            verify(item.item !== null);
+            const content = findChild(item, "content");
+            compare(content.width, 200);
+            wait(120);
+            verify(item.value > 0.1 && item.value < 0.9, "value " + item.value);
+            fuzzyCompare(item.height, 60 * Motion.defaultParams.size(item.value), 0.5);
+            fuzzyCompare(content.parent.opacity, Motion.defaultParams.opacity(item.value), 0.05);
+            tryCompare(item, "value", 1, 1000);
+            compare(item.height, 60);
+            compare(content.parent.opacity, 1);
+            item.shown = false;
+            verify(item.item !== null);
+            tryCompare(item, "value", 0, 1000);
+            compare(item.item, null);
+            compare(item.height, 0);
+        }
+
+        function test_revealAcrossKeepsItsItemsSize() {
+            const item = createTemporaryObject(revealAcross, root, { shown: false });
+            compare(item.width, 0);
+            item.shown = true;
+            tryCompare(item, "value", 1, 1000);
+            compare(item.width, 40);
+            compare(item.height, 60);
+            compare(findChild(item, "content").width, 40);
+        }
+
+        function test_revealMadeShownStandsAtTheEnd() {
+            const item = createTemporaryObject(reveal, root, { shown: true, duration: 0 });
+            compare(item.value, 1);
+            compare(item.height, 60);
+            item.shown = false;
+            compare(item.value, 0);
+            compare(item.item, null);
         }
 
         function test_rotationTurnsHalfAboutTheCentre() {

@@ -22,7 +22,6 @@ list(APPEND APP_QML_FILES
     qml/card/CardGradient.qml
     qml/card/CardIconButton.qml
     qml/card/InfoLine.qml
-    qml/card/HorizontalReveal.qml
     qml/card/BackgroundHint.qml
     qml/card/ResetPenaltyDialog.qml
     qml/card/HabitsDensitySlider.qml

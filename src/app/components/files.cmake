@@ -13,6 +13,7 @@ list(APPEND APP_CPP_SOURCES
     components/groupedrowsmodel.h components/groupedrowsmodel.cpp
     components/animatedstepsrow.h components/animatedstepsrow.cpp
     components/accessibilitywatch.h components/accessibilitywatch.cpp
+    components/revealhost.h components/revealhost.cpp
 )
 
 set(_components_singletons

@@ -56,44 +56,41 @@ Item {
                 wrapMode: Text.Wrap
             }
 
-            HorizontalReveal {
+            // Made only while the buttons show or move.
+            RevealHost {
                 id: actions
                 x: name.width
                 y: (nameRow.height - actions.height) / 2
+                orientation: Qt.Horizontal
                 shown: root.expanded
                 duration: root.expandMs
 
-                // Made only while the buttons show or move.
-                ComponentHost {
-                    active: actions.shown || actions.value > 0
+                Item {
+                    implicitWidth: deleteButton.x + deleteButton.implicitWidth
+                    implicitHeight: Math.max(root.facts.archived ? 0 : editButton.implicitHeight,
+                                             deleteButton.implicitHeight)
 
-                    Item {
-                        implicitWidth: deleteButton.x + deleteButton.implicitWidth
-                        implicitHeight: Math.max(root.facts.archived ? 0 : editButton.implicitHeight,
-                                                 deleteButton.implicitHeight)
-
-                        CardIconButton {
-                            id: editButton
-                            objectName: "edit_habit_" + root.habitKey
-                            visible: !root.facts.archived
-                            enabled: root.interactive
-                            iconName: "edit"
-                            label: L10n.ru ? "Изменить" : "Edit"
-                            sizes: root.sizes
-                            color: root.facts.startColor
-                            onClicked: root.editClicked()
-                        }
-                        CardIconButton {
-                            id: deleteButton
-                            objectName: "delete_habit_" + root.habitKey
-                            x: root.facts.archived ? 0 : editButton.implicitWidth
-                            enabled: root.interactive
-                            iconName: "close"
-                            label: L10n.t["delete"]
-                            sizes: root.sizes
-                            color: root.facts.startColor
-                            onClicked: root.deleteClicked()
-                        }
+                    CardIconButton {
+                        id: editButton
+                        objectName: "edit_habit_" + root.habitKey
+                        visible: !root.facts.archived
+                        enabled: root.interactive
+                        iconName: "edit"
+                        label: L10n.ru ? "Изменить" : "Edit"
+                        sizes: root.sizes
+                        color: root.facts.startColor
+                        onClicked: root.editClicked()
+                    }
+                    CardIconButton {
+                        id: deleteButton
+                        objectName: "delete_habit_" + root.habitKey
+                        x: root.facts.archived ? 0 : editButton.implicitWidth
+                        enabled: root.interactive
+                        iconName: "close"
+                        label: L10n.t["delete"]
+                        sizes: root.sizes
+                        color: root.facts.startColor
+                        onClicked: root.deleteClicked()
                     }
                 }
             }
@@ -131,42 +128,37 @@ Item {
                 width: parent.width - archiveControl.width
                 height: formedReveal.y + formedReveal.height
 
-                AnimatedInsertRemove {
+                // Made only while the lines show or move: a collapsed card makes none of them.
+                RevealHost {
                     id: expandedFacts
                     width: parent.width
                     shown: root.expanded
                     duration: root.expandMs
 
-                    // Made only while the lines show or move: a collapsed card makes none of them.
-                    ComponentHost {
-                        width: info.width
-                        active: expandedFacts.shown || expandedFacts.value > 0
+                    Item {
+                        implicitHeight: periodLine.y + periodLine.height + root.sizes.gap
 
-                        Item {
-                            implicitHeight: periodLine.y + periodLine.height + root.sizes.gap
-
-                            InfoLine {
-                                id: startDateLine
-                                objectName: "habit_start_date_" + root.habitKey
-                                visible: root.facts.showStartDate
-                                y: root.sizes.gap
-                                width: parent.width
-                                sizes: root.sizes
-                                grey: root.grey
-                                icon: "calendar_today"
-                                text: root.facts.startDateText
-                            }
-                            InfoLine {
-                                id: periodLine
-                                objectName: "habit_period_" + root.habitKey
-                                y: (root.facts.showStartDate ? startDateLine.y + startDateLine.height : 0)
-                                   + root.sizes.gap
-                                width: parent.width
-                                sizes: root.sizes
-                                grey: root.grey
-                                icon: "event_repeat"
-                                text: root.facts.periodText
-                            }
+                        InfoLine {
+                            id: startDateLine
+                            objectName: "habit_start_date_" + root.habitKey
+                            visible: root.facts.showStartDate
+                            y: root.sizes.gap
+                            width: parent.width
+                            sizes: root.sizes
+                            grey: root.grey
+                            icon: "calendar_today"
+                            text: root.facts.startDateText
+                        }
+                        InfoLine {
+                            id: periodLine
+                            objectName: "habit_period_" + root.habitKey
+                            y: (root.facts.showStartDate ? startDateLine.y + startDateLine.height : 0)
+                               + root.sizes.gap
+                            width: parent.width
+                            sizes: root.sizes
+                            grey: root.grey
+                            icon: "event_repeat"
+                            text: root.facts.periodText
                         }
                     }
                 }
@@ -183,92 +175,84 @@ Item {
                     textFormat: Text.StyledText
                 }
 
-                AnimatedInsertRemove {
+                // Made only while the line may show or move.
+                RevealHost {
                     id: formedReveal
                     y: progressLine.y + progressLine.height
                     width: parent.width
                     shown: root.expanded
                     duration: root.expandMs
 
-                    // Made only while the line may show or move.
-                    ComponentHost {
-                        width: parent.width
-                        active: formedReveal.shown || formedReveal.value > 0
+                    HideShowTransition {
+                        shownBefore: root.facts.wasFinished
+                        shownNow: root.facts.finished
+                        animation: root.facts.wasFinished !== root.facts.finished ? root.listT : 1
 
-                        HideShowTransition {
-                            shownBefore: root.facts.wasFinished
-                            shownNow: root.facts.finished
-                            animation: root.facts.wasFinished !== root.facts.finished ? root.listT : 1
+                        Item {
+                            implicitHeight: formedLine.y + formedLine.height
 
-                            Item {
-                                implicitHeight: formedLine.y + formedLine.height
-
-                                TextWithIcon {
-                                    id: formedLine
-                                    objectName: "habit_formed_" + root.habitKey
-                                    y: root.sizes.gap
-                                    width: parent.width
-                                    icon: "local_fire_department"
-                                    text: root.facts.formedText
-                                    size: root.sizes.formedTextSize
-                                    color: Theme.formedColor
-                                }
+                            TextWithIcon {
+                                id: formedLine
+                                objectName: "habit_formed_" + root.habitKey
+                                y: root.sizes.gap
+                                width: parent.width
+                                icon: "local_fire_department"
+                                text: root.facts.formedText
+                                size: root.sizes.formedTextSize
+                                color: Theme.formedColor
                             }
                         }
                     }
                 }
             }
 
-            // The archive control: archive while active, unarchive while archived.
-            HorizontalReveal {
+            // The archive control: archive while active, unarchive while archived. Made only
+            // while it shows or moves.
+            RevealHost {
                 id: archiveControl
                 anchors.right: parent.right
                 y: (parent.height - archiveControl.height) / 2
+                orientation: Qt.Horizontal
                 shown: root.expanded
                 duration: root.expandMs
 
-                // Made only while the control shows or moves.
-                ComponentHost {
-                    active: archiveControl.shown || archiveControl.value > 0
+                Item {
+                    implicitWidth: root.sizes.iconButtonSize
+                    implicitHeight: unarchiveReveal.y + unarchiveReveal.height
 
-                    Item {
-                        implicitWidth: root.sizes.iconButtonSize
-                        implicitHeight: unarchiveReveal.y + unarchiveReveal.height
+                    HideShowTransition {
+                        id: archiveReveal
+                        width: root.sizes.iconButtonSize
+                        shownBefore: !root.facts.wasArchived
+                        shownNow: !root.facts.archived
+                        animation: root.facts.wasArchived !== root.facts.archived ? root.listT : 1
 
-                        HideShowTransition {
-                            id: archiveReveal
-                            width: root.sizes.iconButtonSize
-                            shownBefore: !root.facts.wasArchived
-                            shownNow: !root.facts.archived
-                            animation: root.facts.wasArchived !== root.facts.archived ? root.listT : 1
-
-                            CardIconButton {
-                                objectName: "archive_habit_" + root.habitKey
-                                enabled: root.interactive
-                                iconName: "archive"
-                                label: L10n.ru ? "В архив" : "Archive"
-                                sizes: root.sizes
-                                color: root.facts.startColor
-                                onClicked: root.archiveClicked()
-                            }
+                        CardIconButton {
+                            objectName: "archive_habit_" + root.habitKey
+                            enabled: root.interactive
+                            iconName: "archive"
+                            label: L10n.ru ? "В архив" : "Archive"
+                            sizes: root.sizes
+                            color: root.facts.startColor
+                            onClicked: root.archiveClicked()
                         }
-                        HideShowTransition {
-                            id: unarchiveReveal
-                            y: archiveReveal.height
-                            width: root.sizes.iconButtonSize
-                            shownBefore: root.facts.wasArchived
-                            shownNow: root.facts.archived
-                            animation: root.facts.wasArchived !== root.facts.archived ? root.listT : 1
+                    }
+                    HideShowTransition {
+                        id: unarchiveReveal
+                        y: archiveReveal.height
+                        width: root.sizes.iconButtonSize
+                        shownBefore: root.facts.wasArchived
+                        shownNow: root.facts.archived
+                        animation: root.facts.wasArchived !== root.facts.archived ? root.listT : 1
 
-                            CardIconButton {
-                                objectName: "unarchive_habit_" + root.habitKey
-                                enabled: root.interactive
-                                iconName: "unarchive"
-                                label: L10n.ru ? "Из архива" : "Unarchive"
-                                sizes: root.sizes
-                                color: root.facts.startColor
-                                onClicked: root.unarchiveClicked()
-                            }
+                        CardIconButton {
+                            objectName: "unarchive_habit_" + root.habitKey
+                            enabled: root.interactive
+                            iconName: "unarchive"
+                            label: L10n.ru ? "Из архива" : "Unarchive"
+                            sizes: root.sizes
+                            color: root.facts.startColor
+                            onClicked: root.unarchiveClicked()
                         }
                     }
                 }

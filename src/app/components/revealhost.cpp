@@ -1,0 +1,175 @@
+#include "revealhost.h"
+
+#include "startup/logutil.h"
+
+#include <QQmlContext>
+#include <QVariantAnimation>
+#include <utility>
+
+RevealHost::RevealHost(QQuickItem* parent)
+    : QQuickItem(parent)
+    , m_holder(new QQuickItem(this)) {}
+
+RevealHost::~RevealHost() {
+    // The item goes with the holder; it must not report sizes on the way.
+    if (m_item)
+        disconnect(m_item, nullptr, this, nullptr);
+}
+
+void RevealHost::setShown(bool shown) {
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
+    Q_EMIT shownChanged();
+    const qreal target = shown ? 1 : 0;
+    // Made settled: only a change after that is animated.
+    if (!isComponentComplete() || m_duration <= 0) {
+        if (m_animation)
+            m_animation->stop();
+        setValue(target);
+        return;
+    }
+    if (!m_animation) {
+        m_animation = new QVariantAnimation(this);
+        connect(m_animation, &QVariantAnimation::valueChanged, this,
+                [this](const QVariant& value) { setValue(value.toReal()); });
+    }
+    m_animation->stop();
+    m_animation->setStartValue(m_value);
+    m_animation->setEndValue(target);
+    m_animation->setDuration(m_duration);
+    // Coming in, the item is there from the first frame of the animation.
+    sync();
+    m_animation->start();
+}
+
+void RevealHost::setDuration(int duration) {
+    if (duration == m_duration)
+        return;
+    m_duration = duration;
+    Q_EMIT durationChanged();
+}
+
+void RevealHost::setParams(const AnimationParams& params) {
+    if (params == m_params)
+        return;
+    m_params = params;
+    Q_EMIT paramsChanged();
+    Q_EMIT valueChanged();
+    layOut();
+}
+
+void RevealHost::setOrientation(Qt::Orientation orientation) {
+    if (orientation == m_orientation)
+        return;
+    m_orientation = orientation;
+    Q_EMIT orientationChanged();
+    layOut();
+}
+
+void RevealHost::setSourceComponent(QQmlComponent* component) {
+    if (component == m_component)
+        return;
+    if (m_item)
+        drop();
+    m_component = component;
+    Q_EMIT sourceComponentChanged();
+    sync();
+}
+
+void RevealHost::setValue(qreal value) {
+    if (value == m_value)
+        return;
+    m_value = value;
+    Q_EMIT valueChanged();
+    sync();
+    layOut();
+}
+
+void RevealHost::componentComplete() {
+    QQuickItem::componentComplete();
+    sync();
+    layOut();
+}
+
+void RevealHost::sync() {
+    if (!isComponentComplete())
+        return;
+    const bool wanted = m_component && (m_shown || m_value > 0);
+    if (wanted && !m_item)
+        make();
+    else if (!wanted && m_item)
+        drop();
+}
+
+void RevealHost::make() {
+    QQmlContext* context = m_component->creationContext();
+    if (!context)
+        context = qmlContext(this);
+    QObject* object = m_component->beginCreate(context);
+    if (!object) {
+        LogUtil::d(QStringLiteral("RevealHost: ") + m_component->errorString());
+        return;
+    }
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item) {
+        m_component->completeCreate();
+        delete object;
+        LogUtil::d(QStringLiteral("RevealHost: the component makes no item"));
+        return;
+    }
+    item->setParent(this);
+    item->setParentItem(m_holder);
+    if (m_orientation == Qt::Vertical)
+        item->setWidth(width());
+    m_component->completeCreate();
+    m_item = item;
+    for (auto signal : {&QQuickItem::widthChanged, &QQuickItem::heightChanged,
+                        &QQuickItem::implicitWidthChanged, &QQuickItem::implicitHeightChanged})
+        connect(item, signal, this, &RevealHost::layOut);
+    layOut();
+    Q_EMIT itemChanged();
+}
+
+void RevealHost::drop() {
+    QQuickItem* item = std::exchange(m_item, nullptr);
+    disconnect(item, nullptr, this, nullptr);
+    item->setParentItem(nullptr);
+    item->setVisible(false);
+    // Later: what dropped it may be a binding of the item itself.
+    item->deleteLater();
+    layOut();
+    Q_EMIT itemChanged();
+}
+
+void RevealHost::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        layOut();
+}
+
+void RevealHost::layOut() {
+    const qreal size = m_params.size(m_value);
+    const qreal opacity = m_params.opacity(m_value);
+    m_holder->setOpacity(opacity);
+    if (m_orientation == Qt::Vertical) {
+        if (m_item && m_item->width() != width())
+            m_item->setWidth(width());
+        const qreal itemHeight = m_item ? m_item->height() : 0;
+        m_holder->setSize(QSizeF(width(), itemHeight));
+        m_holder->setY((height() - itemHeight) / 2);
+        m_holder->setVisible(size > 0 || opacity > 0);
+        setImplicitSize(m_item ? m_item->implicitWidth() : 0, itemHeight * size);
+        setClip(size < 1);
+    } else {
+        const qreal itemWidth = m_item ? m_item->implicitWidth() : 0;
+        if (m_item) {
+            m_item->setSize(QSizeF(m_item->implicitWidth(), m_item->implicitHeight()));
+        }
+        m_holder->setSize(QSizeF(itemWidth, height()));
+        m_holder->setY(0);
+        m_holder->setVisible(m_value > 0);
+        setImplicitSize(itemWidth * size, m_item ? m_item->implicitHeight() : 0);
+        setClip(m_value < 1);
+    }
+}
