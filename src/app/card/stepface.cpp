@@ -1,6 +1,7 @@
 #include "stepface.h"
 
 #include "components/accessibilitywatch.h"
+#include "components/componenthost.h"
 #include "dayshape.h"
 #include "habitcardfacts.h"
 #include "habitcardstate.h"
@@ -96,33 +97,16 @@ void StepFace::updateBackground() {
     if (!wanted) {
         if (QQuickItem* background = m_background.data()) {
             m_background = nullptr;
-            background->setParentItem(nullptr);
-            background->setVisible(false);
-            // Later: what dropped it may be one of its own bindings.
-            background->deleteLater();
+            ComponentItems::drop(background);
         }
         return;
     }
-    if (m_background)
-        return;
-    QQmlContext* context = component->creationContext();
-    if (!context)
-        context = qmlContext(this);
-    QObject* object = component->beginCreate(context);
-    auto* item = qobject_cast<QQuickItem*>(object);
-    if (!item) {
-        if (object) {
-            component->completeCreate();
-            delete object;
-        }
-        return;
+    if (!m_background) {
+        m_background = ComponentItems::make(component, this, this, [this](QQuickItem* made) {
+            made->setZ(-1);
+            made->setSize(size());
+        });
     }
-    item->setParent(this);
-    item->setParentItem(this);
-    item->setZ(-1);
-    item->setSize(size());
-    component->completeCreate();
-    m_background = item;
 }
 
 void StepFace::updateTabStop() {

@@ -1,9 +1,9 @@
 #include "animatedstepsrow.h"
 
 #include "animationmath.h"
+#include "showntransition.h"
 
 #include <QMatrix4x4>
-#include <QVariantAnimation>
 
 // Stretches its item vertically about the item's centre.
 class RowStretch : public QQuickTransform {
@@ -34,7 +34,8 @@ private:
 AnimatedStepsRow::AnimatedStepsRow(QQuickItem* parent)
     : QQuickItem(parent)
     , m_holder(new QQuickItem(this))
-    , m_stretch(new RowStretch(this)) {
+    , m_stretch(new RowStretch(this))
+    , m_transition(new ShownTransition(this, [this](qreal progress) { setProgress(progress); })) {
     m_stretch->appendToItem(m_holder);
 }
 
@@ -48,24 +49,8 @@ void AnimatedStepsRow::setShown(bool shown) {
         return;
     m_shown = shown;
     Q_EMIT shownChanged();
-    const qreal target = shown ? 1 : 0;
     // Made settled: only a change after that is animated.
-    if (!isComponentComplete() || m_duration <= 0) {
-        if (m_animation)
-            m_animation->stop();
-        setProgress(target);
-        return;
-    }
-    if (!m_animation) {
-        m_animation = new QVariantAnimation(this);
-        connect(m_animation, &QVariantAnimation::valueChanged, this,
-                [this](const QVariant& value) { setProgress(value.toReal()); });
-    }
-    m_animation->stop();
-    m_animation->setStartValue(m_progress);
-    m_animation->setEndValue(target);
-    m_animation->setDuration(m_duration);
-    m_animation->start();
+    m_transition->moveTo(m_progress, shown ? 1 : 0, m_duration, isComponentComplete());
 }
 
 void AnimatedStepsRow::setDuration(int duration) {
@@ -112,7 +97,8 @@ qsizetype AnimatedStepsRow::contentCount(QQmlListProperty<QQuickItem>* list) {
 }
 
 QQuickItem* AnimatedStepsRow::contentAt(QQmlListProperty<QQuickItem>* list, qsizetype index) {
-    const QList<QQuickItem*> items = static_cast<AnimatedStepsRow*>(list->object)->m_holder->childItems();
+    const QList<QQuickItem*> items =
+        static_cast<AnimatedStepsRow*>(list->object)->m_holder->childItems();
     return index >= 0 && index < items.size() ? items.at(index) : nullptr;
 }
 

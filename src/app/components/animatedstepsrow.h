@@ -5,8 +5,8 @@
 #include <QQuickItem>
 #include <QtQmlIntegration/qqmlintegration.h>
 
-class QVariantAnimation;
 class RowStretch;
+class ShownTransition;
 
 // Opens and closes one row of step cells: while `shown` changes, its height and the vertical
 // scale of its content about the content's centre follow an eased-in animation of its own over
@@ -66,5 +66,5 @@ private:
     QQuickItem* m_holder = nullptr;
     RowStretch* m_stretch = nullptr;
     QPointer<QQuickItem> m_child;
-    QVariantAnimation* m_animation = nullptr;
+    ShownTransition* m_transition = nullptr;
 };

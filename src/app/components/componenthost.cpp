@@ -48,28 +48,14 @@ void ComponentHost::sync() {
 }
 
 void ComponentHost::make() {
-    QQmlContext* context = m_component->creationContext();
-    if (!context)
-        context = qmlContext(this);
-    QObject* object = m_component->beginCreate(context);
-    if (!object) {
-        LogUtil::d(QStringLiteral("ComponentHost: ") + m_component->errorString());
+    QQuickItem* item = ComponentItems::make(m_component, this, this, [this](QQuickItem* made) {
+        if (widthValid())
+            made->setWidth(width());
+        if (heightValid())
+            made->setHeight(height());
+    });
+    if (!item)
         return;
-    }
-    auto* item = qobject_cast<QQuickItem*>(object);
-    if (!item) {
-        m_component->completeCreate();
-        delete object;
-        LogUtil::d(QStringLiteral("ComponentHost: the component makes no item"));
-        return;
-    }
-    item->setParent(this);
-    item->setParentItem(this);
-    if (widthValid())
-        item->setWidth(width());
-    if (heightValid())
-        item->setHeight(height());
-    m_component->completeCreate();
     m_item = item;
     for (auto signal : {&QQuickItem::widthChanged, &QQuickItem::heightChanged,
                         &QQuickItem::implicitWidthChanged, &QQuickItem::implicitHeightChanged})
@@ -81,10 +67,7 @@ void ComponentHost::make() {
 void ComponentHost::drop() {
     QQuickItem* item = std::exchange(m_item, nullptr);
     disconnect(item, nullptr, this, nullptr);
-    item->setParentItem(nullptr);
-    item->setVisible(false);
-    // Later: what dropped it may be a binding of the item itself.
-    item->deleteLater();
+    ComponentItems::drop(item);
     updateSizes();
     Q_EMIT itemChanged();
 }
@@ -107,3 +90,38 @@ void ComponentHost::geometryChange(const QRectF& newGeometry, const QRectF& oldG
     if (heightValid() && newGeometry.height() != oldGeometry.height())
         m_item->setHeight(newGeometry.height());
 }
+
+namespace ComponentItems {
+
+QQuickItem* make(QQmlComponent* component, QQuickItem* host, QQuickItem* parentItem,
+                 const std::function<void(QQuickItem*)>& prepare) {
+    QQmlContext* context = component->creationContext();
+    if (!context)
+        context = qmlContext(host);
+    QObject* object = component->beginCreate(context);
+    if (!object) {
+        LogUtil::d(QStringLiteral("ComponentHost: ") + component->errorString());
+        return nullptr;
+    }
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item) {
+        component->completeCreate();
+        delete object;
+        LogUtil::d(QStringLiteral("ComponentHost: the component makes no item"));
+        return nullptr;
+    }
+    item->setParent(host);
+    item->setParentItem(parentItem);
+    if (prepare)
+        prepare(item);
+    component->completeCreate();
+    return item;
+}
+
+void drop(QQuickItem* item) {
+    item->setParentItem(nullptr);
+    item->setVisible(false);
+    item->deleteLater();
+}
+
+} // namespace ComponentItems

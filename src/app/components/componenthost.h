@@ -4,6 +4,7 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QtQmlIntegration/qqmlintegration.h>
+#include <functional>
 
 // Holds one item made from a component while `active`, as a Loader does, but makes it in the
 // component's own context: the Loader of Qt 6.4 refuses components bound to the file that
@@ -49,3 +50,18 @@ private:
     bool m_active = true;
     QPointer<QQuickItem> m_item;
 };
+
+// Making and dropping the item of a component bound to the file that declares it, as the hosts
+// above do.
+namespace ComponentItems {
+
+// Makes `component`'s item in the component's own context (or `host`'s), owned by `host` and
+// shown in `parentItem`; `prepare` runs before the item's bindings and completion. Null, with the
+// reason logged, when the component makes no item.
+QQuickItem* make(QQmlComponent* component, QQuickItem* host, QQuickItem* parentItem,
+                 const std::function<void(QQuickItem*)>& prepare = {});
+// Takes the item off screen at once and deletes it later: what dropped it may be one of its own
+// bindings.
+void drop(QQuickItem* item);
+
+} // namespace ComponentItems

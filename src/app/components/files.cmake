@@ -14,6 +14,7 @@ list(APPEND APP_CPP_SOURCES
     components/animatedstepsrow.h components/animatedstepsrow.cpp
     components/accessibilitywatch.h components/accessibilitywatch.cpp
     components/revealhost.h components/revealhost.cpp
+    components/showntransition.h components/showntransition.cpp
 )
 
 set(_components_singletons

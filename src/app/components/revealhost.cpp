@@ -1,14 +1,14 @@
 #include "revealhost.h"
 
-#include "startup/logutil.h"
+#include "componenthost.h"
+#include "showntransition.h"
 
-#include <QQmlContext>
-#include <QVariantAnimation>
 #include <utility>
 
 RevealHost::RevealHost(QQuickItem* parent)
     : QQuickItem(parent)
-    , m_holder(new QQuickItem(this)) {}
+    , m_holder(new QQuickItem(this))
+    , m_transition(new ShownTransition(this, [this](qreal value) { setValue(value); })) {}
 
 RevealHost::~RevealHost() {
     // The item goes with the holder; it must not report sizes on the way.
@@ -21,26 +21,10 @@ void RevealHost::setShown(bool shown) {
         return;
     m_shown = shown;
     Q_EMIT shownChanged();
-    const qreal target = shown ? 1 : 0;
-    // Made settled: only a change after that is animated.
-    if (!isComponentComplete() || m_duration <= 0) {
-        if (m_animation)
-            m_animation->stop();
-        setValue(target);
-        return;
-    }
-    if (!m_animation) {
-        m_animation = new QVariantAnimation(this);
-        connect(m_animation, &QVariantAnimation::valueChanged, this,
-                [this](const QVariant& value) { setValue(value.toReal()); });
-    }
-    m_animation->stop();
-    m_animation->setStartValue(m_value);
-    m_animation->setEndValue(target);
-    m_animation->setDuration(m_duration);
     // Coming in, the item is there from the first frame of the animation.
     sync();
-    m_animation->start();
+    // Made settled: only a change after that is animated.
+    m_transition->moveTo(m_value, shown ? 1 : 0, m_duration, isComponentComplete());
 }
 
 void RevealHost::setDuration(int duration) {
@@ -103,26 +87,12 @@ void RevealHost::sync() {
 }
 
 void RevealHost::make() {
-    QQmlContext* context = m_component->creationContext();
-    if (!context)
-        context = qmlContext(this);
-    QObject* object = m_component->beginCreate(context);
-    if (!object) {
-        LogUtil::d(QStringLiteral("RevealHost: ") + m_component->errorString());
+    QQuickItem* item = ComponentItems::make(m_component, this, m_holder, [this](QQuickItem* made) {
+        if (m_orientation == Qt::Vertical)
+            made->setWidth(width());
+    });
+    if (!item)
         return;
-    }
-    auto* item = qobject_cast<QQuickItem*>(object);
-    if (!item) {
-        m_component->completeCreate();
-        delete object;
-        LogUtil::d(QStringLiteral("RevealHost: the component makes no item"));
-        return;
-    }
-    item->setParent(this);
-    item->setParentItem(m_holder);
-    if (m_orientation == Qt::Vertical)
-        item->setWidth(width());
-    m_component->completeCreate();
     m_item = item;
     for (auto signal : {&QQuickItem::widthChanged, &QQuickItem::heightChanged,
                         &QQuickItem::implicitWidthChanged, &QQuickItem::implicitHeightChanged})
@@ -134,10 +104,7 @@ void RevealHost::make() {
 void RevealHost::drop() {
     QQuickItem* item = std::exchange(m_item, nullptr);
     disconnect(item, nullptr, this, nullptr);
-    item->setParentItem(nullptr);
-    item->setVisible(false);
-    // Later: what dropped it may be a binding of the item itself.
-    item->deleteLater();
+    ComponentItems::drop(item);
     layOut();
     Q_EMIT itemChanged();
 }

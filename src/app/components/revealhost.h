@@ -7,7 +7,7 @@
 #include <QQuickItem>
 #include <QtQmlIntegration/qqmlintegration.h>
 
-class QVariantAnimation;
+class ShownTransition;
 
 // A piece of a card that shows only at times (the parts of an expanded card): the item its
 // component makes grows in and fades in when `shown` becomes true, and fades and shrinks away when
@@ -78,5 +78,5 @@ private:
     qreal m_value = 1;
     QQuickItem* m_holder = nullptr;
     QPointer<QQuickItem> m_item;
-    QVariantAnimation* m_animation = nullptr;
+    ShownTransition* m_transition = nullptr;
 };
