@@ -57,9 +57,7 @@ void ComponentHost::make() {
     if (!item)
         return;
     m_item = item;
-    for (auto signal : {&QQuickItem::widthChanged, &QQuickItem::heightChanged,
-                        &QQuickItem::implicitWidthChanged, &QQuickItem::implicitHeightChanged})
-        connect(item, signal, this, &ComponentHost::updateSizes);
+    ComponentItems::followSizes(item, this, &ComponentHost::updateSizes);
     updateSizes();
     Q_EMIT itemChanged();
 }

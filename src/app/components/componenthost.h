@@ -64,4 +64,12 @@ QQuickItem* make(QQmlComponent* component, QQuickItem* host, QQuickItem* parentI
 // bindings.
 void drop(QQuickItem* item);
 
+// Has `slot` run whenever the item's size or implicit size changes.
+template <typename Receiver>
+void followSizes(QQuickItem* item, Receiver* receiver, void (Receiver::*slot)()) {
+    for (auto signal : {&QQuickItem::widthChanged, &QQuickItem::heightChanged,
+                        &QQuickItem::implicitWidthChanged, &QQuickItem::implicitHeightChanged})
+        QObject::connect(item, signal, receiver, slot);
+}
+
 } // namespace ComponentItems

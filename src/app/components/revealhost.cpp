@@ -94,9 +94,7 @@ void RevealHost::make() {
     if (!item)
         return;
     m_item = item;
-    for (auto signal : {&QQuickItem::widthChanged, &QQuickItem::heightChanged,
-                        &QQuickItem::implicitWidthChanged, &QQuickItem::implicitHeightChanged})
-        connect(item, signal, this, &RevealHost::layOut);
+    ComponentItems::followSizes(item, this, &RevealHost::layOut);
     layOut();
     Q_EMIT itemChanged();
 }
