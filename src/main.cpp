@@ -5,8 +5,8 @@
 #include "desktop/desktopinstance.h"
 #include "desktop/reminders/desktopreminders.h"
 #include "desktopurlhandler.h"
-#include "dump/filedialogs.h"
 #include "domain/storageprefs.h"
+#include "dump/filedialogs.h"
 #include "l10n/applocalizations.h"
 #include "main/heapreserve.h"
 #include "main/loaderservice.h"
@@ -150,8 +150,8 @@ int main(int argc, char* argv[]) {
     // The module's screens are found through its qmldir in the resources.
     engine->addImportPath(QStringLiteral("qrc:/"));
     const QUrl mainUrl(QStringLiteral("qrc:/TopWork/qml/Main.qml"));
-    auto loading = std::make_unique<QQmlComponent>(engine.get(), mainUrl,
-                                                   QQmlComponent::Asynchronous);
+    auto loading =
+        std::make_unique<QQmlComponent>(engine.get(), mainUrl, QQmlComponent::Asynchronous);
     FontLoader fonts;
     phase("qml engine");
     LoaderService::serve();
@@ -215,7 +215,7 @@ int main(int argc, char* argv[]) {
         phase("installed");
         // While the loader is still at the window's files.
         StartupFonts::warm(StartupFonts::ofFirstScreen(di->theState->habitsDensityFraction()),
-                           &LoaderService::serve);
+                           &LoaderService::serve, catalogueOf(context.l10n()).isRussian());
         phase("fonts warm");
 #ifdef TOPWORK_FIRST_FRAME_PROBE
         const int warmedEngines = StartupFonts::enginesMade();
@@ -268,36 +268,43 @@ int main(int argc, char* argv[]) {
             HeapReserve::release();
 #ifdef TOPWORK_FIRST_FRAME_PROBE
         if (auto* quickWindow = qobject_cast<QQuickWindow*>(window.get())) {
-            QObject::connect(quickWindow, &QQuickWindow::frameSwapped, &app, [&] {
-                phase("first frame");
-                std::printf("FIRST_FRAME %lld\n", static_cast<long long>(sinceStart.nsecsElapsed()));
-                // The font engines the first frame made beyond those warmed for it.
-                std::printf("FONT_ENGINES_AFTER_WARMING %d\n",
-                            StartupFonts::enginesMade() - warmedEngines);
-                std::fflush(stdout);
-                // TOPWORK_PROBE_SETTLE_MS: let the start settle that long, then report the
-                // resident memory before quitting.
-                bool settle = false;
-                const int settleMs = qEnvironmentVariableIntValue("TOPWORK_PROBE_SETTLE_MS", &settle);
-                if (!settle) {
-                    QGuiApplication::quit();
-                    return;
-                }
-                QTimer::singleShot(settleMs, &app, [quickWindow] {
-                    // TOPWORK_PROBE_GRAB: a picture of the window as it then is.
-                    const QString grab = qEnvironmentVariable("TOPWORK_PROBE_GRAB");
-                    if (!grab.isEmpty())
-                        quickWindow->grabWindow().save(grab);
-                    QFile status(QStringLiteral("/proc/self/status"));
-                    if (status.open(QIODevice::ReadOnly)) {
-                        for (const QByteArray& line : status.readAll().split('\n'))
-                            if (line.startsWith("VmRSS:"))
-                                std::printf("RSS_KB %s\n", line.mid(6).trimmed().split(' ').value(0).constData());
-                    }
+            QObject::connect(
+                quickWindow, &QQuickWindow::frameSwapped, &app,
+                [&] {
+                    phase("first frame");
+                    std::printf("FIRST_FRAME %lld\n",
+                                static_cast<long long>(sinceStart.nsecsElapsed()));
+                    // The font engines the first frame made beyond those warmed for it.
+                    std::printf("FONT_ENGINES_AFTER_WARMING %d\n",
+                                StartupFonts::enginesMade() - warmedEngines);
                     std::fflush(stdout);
-                    QGuiApplication::quit();
-                });
-            }, Qt::SingleShotConnection);
+                    // TOPWORK_PROBE_SETTLE_MS: let the start settle that long, then report the
+                    // resident memory before quitting.
+                    bool settle = false;
+                    const int settleMs =
+                        qEnvironmentVariableIntValue("TOPWORK_PROBE_SETTLE_MS", &settle);
+                    if (!settle) {
+                        QGuiApplication::quit();
+                        return;
+                    }
+                    QTimer::singleShot(settleMs, &app, [quickWindow] {
+                        // TOPWORK_PROBE_GRAB: a picture of the window as it then is.
+                        const QString grab = qEnvironmentVariable("TOPWORK_PROBE_GRAB");
+                        if (!grab.isEmpty())
+                            quickWindow->grabWindow().save(grab);
+                        QFile status(QStringLiteral("/proc/self/status"));
+                        if (status.open(QIODevice::ReadOnly)) {
+                            for (const QByteArray& line : status.readAll().split('\n'))
+                                if (line.startsWith("VmRSS:"))
+                                    std::printf(
+                                        "RSS_KB %s\n",
+                                        line.mid(6).trimmed().split(' ').value(0).constData());
+                        }
+                        std::fflush(stdout);
+                        QGuiApplication::quit();
+                    });
+                },
+                Qt::SingleShotConnection);
         }
 #endif
         exitCode = app.exec();

@@ -62,10 +62,12 @@ QList<QFont> ofFirstScreen(qreal densityFraction) {
     return fonts;
 }
 
-void warm(const QList<QFont>& fonts, const std::function<void()>& between) {
+void warm(const QList<QFont>& fonts, const std::function<void()>& between, bool cyrillic) {
     // Shaping a line with a face the first time plans its shaping (its substitution and
     // positioning tables) and measures its glyphs, which laying out the window would otherwise do.
-    const QString letters = QStringLiteral("Top Work 0123456789 %.,:()");
+    // Each script has a plan of its own.
+    const QString letters = cyrillic ? QStringLiteral("Top Work 0123456789 %.,:() Шаг открыто")
+                                     : QStringLiteral("Top Work 0123456789 %.,:()");
     const QString icons = QStringLiteral("add");
     for (const QFont& font : fonts) {
         QFontMetricsF(font).height();

@@ -16,8 +16,10 @@ namespace StartupFonts {
 QList<QFont> ofFirstScreen(qreal densityFraction);
 
 // Makes the engine of each font on the calling thread and shapes a line of Latin letters and
-// digits with it (an icon for the icon font), calling `between` after each.
-void warm(const QList<QFont>& fonts, const std::function<void()>& between = {});
+// digits with it, with Cyrillic ones too when `cyrillic` (an icon for the icon font), calling
+// `between` after each.
+void warm(const QList<QFont>& fonts, const std::function<void()>& between = {},
+          bool cyrillic = false);
 
 // How many font engines of a single face the calling thread has made and keeps.
 int enginesMade();
