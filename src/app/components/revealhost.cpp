@@ -128,9 +128,8 @@ void RevealHost::layOut() {
         setClip(size < 1);
     } else {
         const qreal itemWidth = m_item ? m_item->implicitWidth() : 0;
-        if (m_item) {
+        if (m_item)
             m_item->setSize(QSizeF(m_item->implicitWidth(), m_item->implicitHeight()));
-        }
         m_holder->setSize(QSizeF(itemWidth, height()));
         m_holder->setY(0);
         m_holder->setVisible(m_value > 0);

@@ -13,7 +13,7 @@ namespace StartupFonts {
 namespace {
 
 const QString roboto = QStringLiteral("Roboto");
-const QString iconFamily = QStringLiteral("Material Icons");
+const QString icons = QStringLiteral("Material Icons");
 
 // As a Text sets it: the family and a whole pixel size over the application's font.
 QFont fontOf(const QString& family, qreal pixelSize, QFont::Weight weight = QFont::Normal) {
@@ -37,24 +37,24 @@ QList<QFont> ofFirstScreen(qreal densityFraction) {
         fontOf(roboto, 20),
         // Icons of the title bar's buttons (in the buttons' medium weight), of the bottom bar
         // and of the new habit button.
-        fontOf(iconFamily, 24, QFont::Medium),
-        fontOf(iconFamily, 24),
+        fontOf(icons, 24, QFont::Medium),
+        fontOf(icons, 24),
         // The panel over the list that tells what is new: its title and its button with an
         // icon, the picture, and the text with its bold parts.
         fontOf(roboto, 16, QFont::Medium),
-        fontOf(iconFamily, 16, QFont::Medium),
-        fontOf(iconFamily, 48),
+        fontOf(icons, 16, QFont::Medium),
+        fontOf(icons, 48),
         fontOf(roboto, 17),
         fontOf(roboto, 17, QFont::Bold),
         // A card: the info lines with their bold figures and icons, the buttons' icons, and the
         // step cells' letters, dates and touch icon.
         fontOf(roboto, sizes.infoTextSize()),
         fontOf(roboto, sizes.infoTextSize(), QFont::Bold),
-        fontOf(iconFamily, sizes.infoTextSize()),
-        fontOf(iconFamily, sizes.iconSize()),
+        fontOf(icons, sizes.infoTextSize()),
+        fontOf(icons, sizes.iconSize()),
         fontOf(roboto, sizes.letterSize(), QFont::Bold),
         fontOf(roboto, sizes.dateTextSize()),
-        fontOf(iconFamily, sizes.touchIconSize()),
+        fontOf(icons, sizes.touchIconSize()),
     };
     // The names, in the size their length picks.
     for (const qreal size : sizes.nameSizes())
@@ -68,10 +68,10 @@ void warm(const QList<QFont>& fonts, const std::function<void()>& between, bool 
     // Each script has a plan of its own.
     const QString letters = cyrillic ? QStringLiteral("Top Work 0123456789 %.,:() Шаг открыто")
                                      : QStringLiteral("Top Work 0123456789 %.,:()");
-    const QString icons = QStringLiteral("add");
+    const QString icon = QStringLiteral("add");
     for (const QFont& font : fonts) {
         QFontMetricsF(font).height();
-        QTextLayout line(font.family() == iconFamily ? icons : letters, font);
+        QTextLayout line(font.family() == icons ? icon : letters, font);
         line.beginLayout();
         line.createLine();
         line.endLayout();
