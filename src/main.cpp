@@ -12,6 +12,7 @@
 #include "main/loaderservice.h"
 #include "main/startupfonts.h"
 #include "main/windowincubation.h"
+#include "habits/productdescription.h"
 #include "save_habit/datepicker.h"
 #include "shell/bundledfonts.h"
 #include "shell/navigation.h"
@@ -34,9 +35,15 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <atomic>
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <thread>
+
+#if defined(Q_OS_LINUX)
+#include <sys/resource.h>
+#endif
 
 Q_IMPORT_QML_PLUGIN(TopWorkPlugin)
 
@@ -78,6 +85,21 @@ private:
     std::thread m_thread;
 };
 
+// The texts of the first screen known ahead: the description of an empty list, else the names
+// and letters of the habits at the top of it, as many as a tall window's columns show.
+QList<StartupFonts::DrawnText> firstScreenTexts(const TheState& state, bool russian) {
+    constexpr qsizetype firstCards = 8;
+    QStringList names;
+    QStringList letters;
+    for (const Habit& habit : state.habitsToShow().first(
+             std::min(firstCards, state.habitsToShow().size()))) {
+        names.append(habit.name());
+        letters.append(habit.letters());
+    }
+    return StartupFonts::textsOfFirstScreen(state.habitsDensityFraction(),
+                                            ProductDescription::textIn(russian), names, letters);
+}
+
 int showStartupError(QGuiApplication& app, FontLoader& fonts, const QString& message) {
     fonts.finish();
     std::fprintf(stderr, "Top Work could not start: %s\n", qUtf8Printable(message));
@@ -91,6 +113,29 @@ int showStartupError(QGuiApplication& app, FontLoader& fonts, const QString& mes
     return 1;
 }
 
+#ifdef TOPWORK_FIRST_FRAME_PROBE
+// The time this thread has run and the page faults it took, which tell a step's own work from
+// its waiting (Linux only; zero elsewhere).
+double threadCpuMs() {
+#if defined(Q_OS_LINUX)
+    timespec spent{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) / 1e6;
+#else
+    return 0;
+#endif
+}
+long threadFaults() {
+#if defined(Q_OS_LINUX)
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+#else
+    return 0;
+#endif
+}
+#endif
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -101,8 +146,8 @@ int main(int argc, char* argv[]) {
     const bool phases = qEnvironmentVariableIsSet("TOPWORK_PHASES");
     const auto phase = [&](const char* name) {
         if (phases)
-            std::fprintf(stderr, "PHASE %-12s %7.1f ms (clock %lld)\n", name,
-                         sinceStart.nsecsElapsed() / 1e6,
+            std::fprintf(stderr, "PHASE %-12s %7.1f ms, cpu %7.1f ms, faults %ld (clock %lld)\n",
+                         name, sinceStart.nsecsElapsed() / 1e6, threadCpuMs(), threadFaults(),
                          static_cast<long long>(sinceStart.msecsSinceReference() * 1000000 +
                                                 sinceStart.nsecsElapsed()));
     };
@@ -165,6 +210,7 @@ int main(int argc, char* argv[]) {
     // Building the window takes about this much heap; it is made present now, while the loader
     // works, rather than a page fault at a time later.
     HeapReserve::grow(8 * 1024 * 1024);
+    phase("heap");
     LoaderService::serve();
 
     // Reminders are shown in the language the window speaks, once there is a window.
@@ -174,6 +220,7 @@ int main(int argc, char* argv[]) {
     QObject::connect(&reminders, &DesktopReminders::openRequested, &instance,
                      &DesktopInstance::activationRequested);
 
+    phase("reminders");
     // 3. The container: platform, store, version, features and state.
     std::shared_ptr<Di> di;
     // 4. The stories repository.
@@ -214,8 +261,9 @@ int main(int argc, char* argv[]) {
         installFileDialogs(engine.get());
         phase("installed");
         // While the loader is still at the window's files.
+        const bool russian = catalogueOf(context.l10n()).isRussian();
         StartupFonts::warm(StartupFonts::ofFirstScreen(di->theState->habitsDensityFraction()),
-                           &LoaderService::serve, catalogueOf(context.l10n()).isRussian());
+                           &LoaderService::serve, russian, firstScreenTexts(*di->theState, russian));
         phase("fonts warm");
 #ifdef TOPWORK_FIRST_FRAME_PROBE
         const int warmedEngines = StartupFonts::enginesMade();

@@ -46,6 +46,8 @@ topwork_add_test(tst_debugactions
     LIBS topwork_app)
 topwork_add_test(tst_loaderservice SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_loaderservice.cpp
     LIBS topwork_app Qt6::Qml)
+topwork_add_test(tst_startupfonts SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_startupfonts.cpp
+    LIBS topwork_app Qt6::Gui)
 topwork_add_test(tst_heapreserve SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_heapreserve.cpp
     LIBS topwork_app)
 topwork_add_test(tst_iconfont SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_iconfont.cpp LIBS Qt6::Gui)

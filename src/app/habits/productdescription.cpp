@@ -53,7 +53,11 @@ ProductDescription* ProductDescription::create(QQmlEngine* engine, QJSEngine*) {
 }
 
 QString ProductDescription::text() const {
-    return QString::fromUtf8(catalogueOf(m_l10n).isRussian() ? russian : english);
+    return textIn(catalogueOf(m_l10n).isRussian());
+}
+
+QString ProductDescription::textIn(bool russian) {
+    return QString::fromUtf8(russian ? ::russian : english);
 }
 
 QUrl ProductDescription::picture(bool dark) const {

@@ -22,6 +22,8 @@ public:
     static ProductDescription* create(QQmlEngine* engine, QJSEngine*);
 
     QString text() const;
+    // The rules in Russian or in English.
+    static QString textIn(bool russian);
     Q_INVOKABLE QUrl picture(bool dark) const;
 
 Q_SIGNALS:
