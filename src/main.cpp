@@ -7,12 +7,12 @@
 #include "desktopurlhandler.h"
 #include "domain/storageprefs.h"
 #include "dump/filedialogs.h"
+#include "habits/productdescription.h"
 #include "l10n/applocalizations.h"
 #include "main/heapreserve.h"
 #include "main/loaderservice.h"
 #include "main/startupfonts.h"
 #include "main/windowincubation.h"
-#include "habits/productdescription.h"
 #include "save_habit/datepicker.h"
 #include "shell/bundledfonts.h"
 #include "shell/navigation.h"
@@ -35,7 +35,6 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <atomic>
 #include <cstdio>
-#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -91,8 +90,7 @@ QList<StartupFonts::DrawnText> firstScreenTexts(const TheState& state, bool russ
     constexpr qsizetype firstCards = 8;
     QStringList names;
     QStringList letters;
-    for (const Habit& habit : state.habitsToShow().first(
-             std::min(firstCards, state.habitsToShow().size()))) {
+    for (const Habit& habit : state.habitsToShow().mid(0, firstCards)) {
         names.append(habit.name());
         letters.append(habit.letters());
     }
@@ -263,7 +261,8 @@ int main(int argc, char* argv[]) {
         // While the loader is still at the window's files.
         const bool russian = catalogueOf(context.l10n()).isRussian();
         StartupFonts::warm(StartupFonts::ofFirstScreen(di->theState->habitsDensityFraction()),
-                           &LoaderService::serve, russian, firstScreenTexts(*di->theState, russian));
+                           &LoaderService::serve, russian,
+                           firstScreenTexts(*di->theState, russian));
         phase("fonts warm");
 #ifdef TOPWORK_FIRST_FRAME_PROBE
         const int warmedEngines = StartupFonts::enginesMade();

@@ -71,10 +71,11 @@ private slots:
     // Drawing ahead neither fails on texts without glyphs to draw nor leaves anything behind
     // that a later paint could trip on.
     void warmTakesAnyText() {
-        StartupFonts::warm({}, {}, false,
-                           {{QFont(QStringLiteral("Roboto")), QString()},
-                            {QFont(QStringLiteral("Roboto")), QStringLiteral("   \n\t")},
-                            {QFont(QStringLiteral("Roboto")), QStringLiteral("Top Work Шаг 42 ✓")}});
+        StartupFonts::warm(
+            {}, {}, false,
+            {{QFont(QStringLiteral("Roboto")), QString()},
+             {QFont(QStringLiteral("Roboto")), QStringLiteral("   \n\t")},
+             {QFont(QStringLiteral("Roboto")), QStringLiteral("Top Work Шаг 42 ✓")}});
         int calls = 0;
         StartupFonts::warm({QFont(QStringLiteral("Roboto"))}, [&calls] { ++calls; }, false,
                            {{QFont(QStringLiteral("Roboto")), QStringLiteral("Run")}});

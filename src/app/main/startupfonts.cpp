@@ -82,7 +82,8 @@ QList<DrawnText> textsOfFirstScreen(qreal densityFraction, const QString& descri
     texts.append({fontOf(roboto, sizes.letterSize(), QFont::Bold), habitLetters.join(QString())});
     // The cells' dates ("31.12") and the figures of the progress line.
     texts.append({fontOf(roboto, sizes.dateTextSize()), QStringLiteral("0123456789.")});
-    texts.append({fontOf(roboto, sizes.infoTextSize(), QFont::Bold), QStringLiteral("0123456789.,%")});
+    texts.append(
+        {fontOf(roboto, sizes.infoTextSize(), QFont::Bold), QStringLiteral("0123456789.,%")});
     return texts;
 }
 
