@@ -3,9 +3,11 @@
 #include "components/directpainteditem.h"
 
 #include <QPainter>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
-#include <QScreen>
 #include <QSGRendererInterface>
+#include <QScreen>
 #include <QtTest>
 #include <memory>
 
@@ -84,8 +86,7 @@ private Q_SLOTS:
         swatch.setPosition({10, 10});
         swatch.setSize({30, 20});
         const QImage image = shown();
-        QVERIFY2(near(image.pixel(pixel), expected),
-                 qPrintable(QColor(image.pixel(pixel)).name()));
+        QVERIFY2(near(image.pixel(pixel), expected), qPrintable(QColor(image.pixel(pixel)).name()));
     }
 
     // A change is painted again, and a move leaves nothing behind.
@@ -134,6 +135,48 @@ private Q_SLOTS:
         QVERIFY(near(onScreen.pixel(20, 20), Qt::red));
         QVERIFY2(near(onScreen.pixel(45, 30), Qt::blue),
                  qPrintable(QColor(onScreen.pixel(45, 30)).name()));
+    }
+
+    // An item with nothing of it left to redraw paints nothing: one changed under an opaque item,
+    // or outside its clipping parent, leaves what is shown there as it was.
+    void hiddenChangeLeavesWhatCoversIt_data() {
+        QTest::addColumn<bool>("underCover");
+        QTest::newRow("under an opaque item") << true;
+        QTest::newRow("outside its clipping parent") << false;
+    }
+    void hiddenChangeLeavesWhatCoversIt() {
+        QFETCH(bool, underCover);
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\n"
+                          "Item { width: 100; height: 100\n"
+                          "  Item { objectName: 'clipper'; width: 100; height: 50; clip: true }\n"
+                          "  Rectangle { objectName: 'cover'; y: 50; width: 100; height: 50;"
+                          "              color: 'blue' } }",
+                          QUrl());
+        std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
+        QVERIFY2(root, qPrintable(component.errorString()));
+        root->setParentItem(m_window->contentItem());
+        auto* clipper = root->findChild<QQuickItem*>(QStringLiteral("clipper"));
+        auto* cover = root->findChild<QQuickItem*>(QStringLiteral("cover"));
+        QVERIFY(clipper && cover);
+        // Under the cover: drawn before it and wholly under it. Outside the clipper: below it,
+        // where the clipper's sibling shows.
+        auto* swatch = new Swatch(underCover ? root.get() : clipper);
+        if (underCover)
+            swatch->stackBefore(cover);
+        swatch->setPosition({20, 60});
+        swatch->setSize({40, 30});
+        QVERIFY(near(shown().pixel(40, 75), Qt::blue));
+
+        swatch->setColor(Qt::green);
+        QTest::qWait(50);
+        QVERIFY2(near(m_window->grabWindow().pixel(40, 75), Qt::blue),
+                 qPrintable(QColor(m_window->grabWindow().pixel(40, 75)).name()));
+        const QImage onScreen = m_window->screen()->grabWindow(m_window->winId()).toImage();
+        if (!onScreen.isNull())
+            QVERIFY2(near(onScreen.pixel(40, 75), Qt::blue),
+                     qPrintable(QColor(onScreen.pixel(40, 75)).name()));
     }
 
     // A clipping parent bounds the paint; the item's opacity blends it.

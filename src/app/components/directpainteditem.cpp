@@ -31,9 +31,15 @@ public:
                                  : nullptr;
         if (!painter)
             return;
-        // The region the renderer redraws, in window coordinates: set before the transform.
-        if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty())
-            painter->setClipRegion(*clip, Qt::ReplaceClip);
+        // The region the renderer redraws, in window coordinates: set before the transform. An
+        // empty one means nothing of the item is to be redrawn (it is hidden or clipped away),
+        // not "no clip": painted then, the item would land over what covers it, which is not
+        // redrawn this frame. It narrows the renderer's own clip rather than replacing it.
+        const QRegion* clip = state->clipRegion();
+        if (clip && clip->isEmpty())
+            return;
+        if (clip)
+            painter->setClipRegion(*clip, Qt::IntersectClip);
         painter->setTransform(matrix()->toTransform());
         painter->setOpacity(inheritedOpacity());
         if (m_item->antialiasing())
