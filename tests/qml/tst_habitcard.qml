@@ -178,6 +178,34 @@ Item {
             compare(cell.parent.width, 7);
         }
 
+        // The seven cells of a row tile it on whole pixels, without gaps or overlaps, whatever
+        // its width.
+        function test_cellsTileTheRowOnWholePixels_data() {
+            return [
+                { tag: "roomy", width: 480 },
+                { tag: "odd", width: 333 },
+                { tag: "narrow", width: 100 },
+                { tag: "wide column", width: 601 }
+            ];
+        }
+
+        function test_cellsTileTheRowOnWholePixels(data) {
+            const card = makeCard({ startDaysAgo: 2, progress: [1] });
+            card.width = data.width;
+            settle();
+            const row = child(card, "steps_animation_child_7_0");
+            let right = 0;
+            for (let s = 0; s < 7; ++s) {
+                const cell = child(card, "StepWidget_7_" + s);
+                compare(cell.parent, row);
+                compare(cell.x, right, "left of " + s);
+                compare(cell.width, Math.round(cell.width), "width of " + s);
+                compare(cell.height, row.height);
+                right = cell.x + cell.width;
+            }
+            compare(right, row.width);
+        }
+
         function test_rowsShown_data() {
             return [
                 { tag: "8 steps, first week", steps: 8, daysAgo: 0, expanded: false, rows: [true, false] },

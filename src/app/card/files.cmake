@@ -11,6 +11,7 @@ list(APPEND APP_CPP_SOURCES
     card/stepcover.h card/stepcover.cpp
     card/stepcelllook.h
     card/stepface.h card/stepface.cpp
+    card/stepcellsrow.h card/stepcellsrow.cpp
     card/gradientsweep.h card/gradientsweep.cpp
 )
 

@@ -158,38 +158,22 @@ Item {
                     shown: root.expanded || stepsRow.index === root.facts.currentRow
                     duration: root.expandMs
 
-                    Item {
+                    // A closed row has no cells: they are made as it starts to open and
+                    // dropped once it has closed, so a collapsed card of many steps makes only
+                    // the row of today.
+                    StepCellsRow {
                         objectName: "steps_animation_child_" + root.habitKey + "_" + stepsRow.index
                         width: stepsRow.width
                         height: root.rowHeight
-
-                        // A closed row has no cells: it is made as it starts to open and
-                        // dropped once it has closed, so a collapsed card of many steps makes
-                        // only the row of today.
-                        Repeater {
-                            model: stepsRow.shown || stepsRow.progress > 0 ? 7 : 0
-
-                            // Cells stand on whole pixels, so that each cell's frame covers its
-                            // cover and the gradient edge exactly.
-                            StepFace {
-                                id: cell
-
-                                required property int index
-
-                                x: Math.round(cell.index * rows.width / 7)
-                                width: Math.round((cell.index + 1) * rows.width / 7) - cell.x
-                                height: root.rowHeight
-                                card: root.facts
-                                look: cellLook
-                                step: stepsRow.index * 7 + cell.index
-                                // Only a cell whose step changed follows the animation's frames.
-                                animation: cell.stepFacts.moves ? root.listT : 1
-                                focusStop: cell.step === root.shownFocusStep
-                                takeFocus: root.keyMoved && cell.step === root.focusStep
-                                onClicked: root.stepClicked(cell.step)
-                                onMoveRequested: delta => root.moveFocus(cell.step, delta)
-                            }
-                        }
+                        active: stepsRow.shown || stepsRow.progress > 0
+                        card: root.facts
+                        look: cellLook
+                        firstStep: stepsRow.index * 7
+                        animation: root.listT
+                        focusStep: root.shownFocusStep
+                        takeFocusStep: root.keyMoved ? root.focusStep : -1
+                        onClicked: step => root.stepClicked(step)
+                        onMoveRequested: (step, delta) => root.moveFocus(step, delta)
                     }
                 }
             }
