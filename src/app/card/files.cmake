@@ -8,6 +8,7 @@ list(APPEND APP_CPP_SOURCES
     card/habitchangedtypeqml.h
     card/habitcards.h card/habitcards.cpp
     card/dayshape.h card/dayshape.cpp
+    card/celltext.h card/celltext.cpp
     card/stepcover.h card/stepcover.cpp
     card/stepcelllook.h
     card/stepface.h card/stepface.cpp

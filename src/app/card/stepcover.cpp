@@ -1,5 +1,7 @@
 #include "stepcover.h"
 
+#include "celltext.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -37,13 +39,15 @@ void paintRevealCover(QPainter* painter, const QSizeF& cell, const RevealCoverLo
         QFont iconFont(look.iconFontFamily);
         iconFont.setPixelSize(std::max(1, qRound(look.iconSize)));
         painter->setFont(iconFont);
-        painter->drawText(QRectF((cell.width() - look.iconSize) / 2, top, look.iconSize, look.iconSize),
-                          Qt::AlignCenter, look.icon);
+        CellText::draw(
+            *painter, QRectF((cell.width() - look.iconSize) / 2, top, look.iconSize, look.iconSize),
+            Qt::AlignCenter, look.icon);
     }
     if (!look.dateText.isEmpty()) {
         painter->setFont(dateFont);
-        painter->drawText(QRectF(0, top + look.iconSize + look.gap, cell.width(), dateHeight),
-                          Qt::AlignHCenter | Qt::AlignTop, look.dateText);
+        CellText::draw(*painter,
+                       QRectF(0, top + look.iconSize + look.gap, cell.width(), dateHeight),
+                       Qt::AlignHCenter | Qt::AlignTop, look.dateText);
     }
     painter->restore();
 }

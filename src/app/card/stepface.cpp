@@ -1,5 +1,6 @@
 #include "stepface.h"
 
+#include "celltext.h"
 #include "components/accessibilitywatch.h"
 #include "components/componenthost.h"
 #include "dayshape.h"
@@ -367,24 +368,25 @@ void StepFace::paint(QPainter* painter) {
     const QString letter = shownLetter();
     if (!letter.isEmpty()) {
         painter->setFont(letterFont);
-        painter->drawText(QRectF(0, openTop, cell.width(), letterHeight),
-                          Qt::AlignHCenter | Qt::AlignTop, letter);
+        CellText::draw(*painter, QRectF(0, openTop, cell.width(), letterHeight),
+                       Qt::AlignHCenter | Qt::AlignTop, letter);
     }
     if (coverShown())
         painter->fillRect(QRectF(0, 0, cell.width(), coverHeight()), look.closedColor());
     if (pointerShown()) {
         painter->setFont(fontOf(look.iconFontFamily(), look.iconSize()));
-        painter->drawText(QRectF((cell.width() - look.iconSize()) / 2, closedTop, look.iconSize(),
-                                 look.iconSize()),
-                          Qt::AlignCenter, pointerIcon);
+        CellText::draw(*painter,
+                       QRectF((cell.width() - look.iconSize()) / 2, closedTop, look.iconSize(),
+                              look.iconSize()),
+                       Qt::AlignCenter, pointerIcon);
     }
     const QString date = shownDate();
     if (!date.isEmpty()) {
         const qreal top = state.closedLookShown() ? closedTop + look.iconSize() + closedGap
                                                   : openTop + letterHeight;
         painter->setFont(dateFont);
-        painter->drawText(QRectF(0, top, cell.width(), dateHeight), Qt::AlignHCenter | Qt::AlignTop,
-                          date);
+        CellText::draw(*painter, QRectF(0, top, cell.width(), dateHeight),
+                       Qt::AlignHCenter | Qt::AlignTop, date);
     }
 
     // A one-item step opening or closing: the letter under a white veil and a cover with a

@@ -1,9 +1,11 @@
 // The painted pieces of a step cell: the frame with its rounded inner corners and ring, the cover
 // with its circular hole, and the stops of the sweeping gradient.
+#include "card/celltext.h"
 #include "card/dayshape.h"
 #include "card/gradientsweep.h"
 #include "card/stepcover.h"
 #include "components/animationmath.h"
+#include "shell/bundledfonts.h"
 
 #include <QImage>
 #include <QPainter>
@@ -19,6 +21,63 @@ class TestCardPainting : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { BundledFonts::registerAll(); }
+
+    // A cell's texts are drawn from laid-out copies, pixel for pixel where drawText puts them,
+    // in each font, size and place; a copy of one font is never drawn for another.
+    void cellTextLandsWhereDrawTextDoes_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QRectF>("rect");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<QString>("text");
+        const int top = Qt::AlignHCenter | Qt::AlignTop;
+        QTest::newRow("letter") << "Roboto" << 26 << true << QRectF(0, 7.25, 65, 30.5) << top
+                                << "W";
+        QTest::newRow("same letter, other size")
+            << "Roboto" << 18 << true << QRectF(0, 7.25, 65, 30.5) << top << "W";
+        QTest::newRow("date, odd width")
+            << "Roboto" << 11 << false << QRectF(0.5, 38.75, 66, 13) << top << "31.12";
+        QTest::newRow("Cyrillic") << "Roboto" << 26 << true << QRectF(0, 3, 46, 30) << top << "Ж";
+        QTest::newRow("hand, centred")
+            << "Material Icons" << 28 << false << QRectF(18.5, 6.5, 28, 28) << int(Qt::AlignCenter)
+            << "touch_app";
+    }
+    void cellTextLandsWhereDrawTextDoes() {
+        QFETCH(QString, family);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, bold);
+        QFETCH(QRectF, rect);
+        QFETCH(int, alignment);
+        QFETCH(QString, text);
+        QFont font(family);
+        font.setPixelSize(pixelSize);
+        font.setBold(bold);
+        const auto paint = [&](bool cached) {
+            QImage image(70, 60, QImage::Format_ARGB32_Premultiplied);
+            image.fill(grey);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            painter.setPen(Qt::white);
+            painter.setFont(font);
+            // Twice, as a cell painted again draws its copy a second time.
+            for (int i = 0; i < 2; ++i) {
+                if (cached)
+                    CellText::draw(painter, rect, Qt::Alignment(alignment), text);
+                else
+                    painter.drawText(rect, alignment, text);
+            }
+            return image;
+        };
+        const QImage expected = paint(false);
+        QImage blank(expected.size(), expected.format());
+        blank.fill(grey);
+        QVERIFY(expected != blank);
+        QCOMPARE(paint(true), expected);
+    }
+
     void frame_data() {
         QTest::addColumn<qreal>("width");
         QTest::addColumn<QPointF>("point");
