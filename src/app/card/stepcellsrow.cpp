@@ -29,64 +29,47 @@ void StepCellsRow::setActive(bool active) {
     sync();
 }
 
-void StepCellsRow::setCard(HabitCardState* card) {
-    if (card == m_card)
+template <typename T, typename Apply>
+void StepCellsRow::take(T& input, T value, void (StepCellsRow::*changed)(), Apply apply) {
+    if (value == input)
         return;
-    m_card = card;
-    for (const QPointer<StepFace>& cell : std::as_const(m_cells))
-        if (cell)
-            cell->setCard(card);
-    Q_EMIT cardChanged();
+    input = std::move(value);
+    for (int i = 0; i < m_cells.size(); ++i)
+        if (StepFace* cell = m_cells.at(i))
+            apply(cell, i);
+    Q_EMIT(this->*changed)();
+}
+
+void StepCellsRow::setCard(HabitCardState* card) {
+    take(m_card, QPointer(card), &StepCellsRow::cardChanged,
+         [card](StepFace* cell, int) { cell->setCard(card); });
 }
 
 void StepCellsRow::setLook(StepCellLook* look) {
-    if (look == m_look)
-        return;
-    m_look = look;
-    for (const QPointer<StepFace>& cell : std::as_const(m_cells))
-        if (cell)
-            cell->setLook(look);
-    Q_EMIT lookChanged();
+    take(m_look, QPointer(look), &StepCellsRow::lookChanged,
+         [look](StepFace* cell, int) { cell->setLook(look); });
 }
 
 void StepCellsRow::setFirstStep(int firstStep) {
-    if (firstStep == m_firstStep)
-        return;
-    m_firstStep = firstStep;
-    for (int i = 0; i < m_cells.size(); ++i)
-        if (StepFace* cell = m_cells.at(i))
-            feed(cell, i);
-    Q_EMIT firstStepChanged();
+    take(m_firstStep, firstStep, &StepCellsRow::firstStepChanged,
+         [this](StepFace* cell, int index) { feed(cell, index); });
 }
 
 void StepCellsRow::setAnimation(qreal animation) {
-    if (animation == m_animation)
-        return;
-    m_animation = animation;
-    for (const QPointer<StepFace>& cell : std::as_const(m_cells))
-        if (cell)
-            feedAnimation(cell);
-    Q_EMIT animationChanged();
+    take(m_animation, animation, &StepCellsRow::animationChanged,
+         [this](StepFace* cell, int) { feedAnimation(cell); });
 }
 
 void StepCellsRow::setFocusStep(int focusStep) {
-    if (focusStep == m_focusStep)
-        return;
-    m_focusStep = focusStep;
-    for (const QPointer<StepFace>& cell : std::as_const(m_cells))
-        if (cell)
-            cell->setFocusStop(cell->step() == m_focusStep);
-    Q_EMIT focusStepChanged();
+    take(m_focusStep, focusStep, &StepCellsRow::focusStepChanged,
+         [this](StepFace* cell, int) { cell->setFocusStop(cell->step() == m_focusStep); });
 }
 
 void StepCellsRow::setTakeFocusStep(int takeFocusStep) {
-    if (takeFocusStep == m_takeFocusStep)
-        return;
-    m_takeFocusStep = takeFocusStep;
-    for (const QPointer<StepFace>& cell : std::as_const(m_cells))
-        if (cell)
-            cell->setTakeFocus(m_takeFocusStep >= 0 && cell->step() == m_takeFocusStep);
-    Q_EMIT takeFocusStepChanged();
+    take(m_takeFocusStep, takeFocusStep, &StepCellsRow::takeFocusStepChanged,
+         [this](StepFace* cell, int) {
+             cell->setTakeFocus(m_takeFocusStep >= 0 && cell->step() == m_takeFocusStep);
+         });
 }
 
 void StepCellsRow::componentComplete() {

@@ -72,6 +72,9 @@ protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
+    // Keeps a new value of one of the row's inputs, applies it to every cell and tells.
+    template <typename T, typename Apply>
+    void take(T& input, T value, void (StepCellsRow::*changed)(), Apply apply);
     void sync();
     void makeCells();
     void dropCells();
