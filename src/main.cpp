@@ -11,6 +11,7 @@
 #include "l10n/applocalizations.h"
 #include "main/heapreserve.h"
 #include "main/loaderservice.h"
+#include "main/rasterglyphs.h"
 #include "main/startupfonts.h"
 #include "main/windowincubation.h"
 #include "save_habit/datepicker.h"
@@ -170,6 +171,8 @@ int main(int argc, char* argv[]) {
                              "(DISPLAY and WAYLAND_DISPLAY are not set).\n");
         return 2;
     }
+    // Text from glyphs rasterised at their size; asked for before the first window.
+    RasterGlyphs rasterGlyphs;
     phase("main");
     // The heap of the engine's loader thread (about 4 MB by the first frame), made ready while the
     // toolkit starts. No other thread may start between its hand-over and the engine, which starts
@@ -287,6 +290,7 @@ int main(int argc, char* argv[]) {
                 QQmlComponent::Asynchronous);
         phase("engine");
         std::unique_ptr<QObject> window(component->create());
+        rasterGlyphs.forget();
         phase("window");
         // The window and its component go before the engine, and all of them before the
         // objects the screens reach.

@@ -7,6 +7,7 @@ list(APPEND APP_CPP_SOURCES
     main/heapreserve.h main/heapreserve.cpp
     main/startupfonts.h main/startupfonts.cpp
     main/loaderservice.h main/loaderservice.cpp
+    main/rasterglyphs.h main/rasterglyphs.cpp
 )
 
 list(APPEND APP_QML_FILES
