@@ -103,7 +103,9 @@ Item {
         function waitForListShown(shown) {
             tryVerify(() => list().visible === shown && (list().parent.opacity === (shown ? 1 : 0)),
                       2000, "list shown " + shown);
-            tryVerify(() => description().visible === !shown, 2000, "description shown " + !shown);
+            // Behind the list the description may not be made yet.
+            tryVerify(() => description() ? description().visible === !shown : shown, 2000,
+                      "description shown " + !shown);
         }
         function habitActions() {
             return TestPlatform.events("habit").map(e => e.action);
@@ -387,6 +389,21 @@ Item {
             // The new card is the first thing in view.
             verify(card(created.id));
             compare(card(created.id).mapToItem(list(), 0, 0).y, 0);
+        }
+
+        // Behind a list of habits the description is made only after the first frame, and it is
+        // there to show when the last habit goes.
+        function test_descriptionBehindHabitsComesAfterTheFirstFrame() {
+            App.state.addHabit(DemoHabits.habits()[0]);
+            App.state.clearPrevHabits();
+            test.screen.destroy();
+            test.screen = createTemporaryObject(screenComponent, root);
+            compare(description(), null);
+            tryVerify(() => list().firstFrameShown, 2000);
+            verify(description() !== null);
+            waitForListShown(true);
+            removeEveryHabit();
+            waitForListShown(false);
         }
 
         function test_aLongListBuildsOnlyTheCardsInView() {

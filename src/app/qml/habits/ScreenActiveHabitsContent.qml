@@ -90,21 +90,27 @@ Item {
         anchors.fill: parent
         showSecond: list.hasHabits
 
-        first: ScrollView {
-            id: descriptionView
-            objectName: "description_scroll_view"
-            contentWidth: descriptionView.availableWidth
+        // On the first frame only when there are no habits to show; otherwise made right after
+        // it, ready for when the last habit goes.
+        first: ComponentHost {
+            active: !list.hasHabits || list.firstFrameShown
 
-            Item {
-                implicitWidth: descriptionView.availableWidth
-                implicitHeight: description.implicitHeight + 20 + root.footerHeight
+            ScrollView {
+                id: descriptionView
+                objectName: "description_scroll_view"
+                contentWidth: descriptionView.availableWidth
 
-                DescriptionWidget {
-                    id: description
-                    pictureAllowed: list.firstFrameShown
-                    x: 20
-                    y: 20
-                    width: parent.width - 2 * 20
+                Item {
+                    implicitWidth: descriptionView.availableWidth
+                    implicitHeight: description.implicitHeight + 20 + root.footerHeight
+
+                    DescriptionWidget {
+                        id: description
+                        pictureAllowed: list.firstFrameShown
+                        x: 20
+                        y: 20
+                        width: parent.width - 2 * 20
+                    }
                 }
             }
         }
