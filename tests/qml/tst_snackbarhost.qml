@@ -34,6 +34,28 @@ Item {
             tryCompare(bar(), "hiddenShare", 0);
         }
 
+        // The bar is made after the window's next frame, hidden, or at once by a message that
+        // comes first.
+        function test_barMadeAfterTheFrameOrByTheFirstMessage_data() {
+            return [
+                { tag: "after the frame", messageFirst: false },
+                { tag: "message first", messageFirst: true }
+            ];
+        }
+        function test_barMadeAfterTheFrameOrByTheFirstMessage(data) {
+            const host = createTemporaryObject(hostComponent, root, { isDefault: false });
+            compare(findChild(host, "snackbar"), null);
+            if (data.messageFirst) {
+                host.show("Saved");
+                verify(host.showing);
+                compare(findChild(host, "snackbar_text").text, "Saved");
+                return;
+            }
+            tryVerify(() => findChild(host, "snackbar") !== null, 2000);
+            verify(!host.showing);
+            verify(!findChild(host, "snackbar").visible);
+        }
+
         function test_showsAtTheBottomAcrossTheWidth() {
             test.host.show("Saved");
             tryCompare(test.host, "showing", true);

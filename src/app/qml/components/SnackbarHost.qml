@@ -6,38 +6,49 @@ import TopWork
 
 // Shows one transient message at a time in a bar along the bottom edge of the area it covers,
 // with an optional action. A new message replaces the one on screen at once. Place it over the
-// area whose bottom the bar should sit on; it takes no input outside the bar.
+// area whose bottom the bar should sit on; it takes no input outside the bar. The bar is not on
+// the first frame: it is made right after it, or by the first message that comes sooner.
 Item {
     id: root
 
     // Makes this host the one `Snackbars.show` reaches.
     property bool isDefault: true
 
-    readonly property bool showing: bar.visible
-    readonly property string text: label.text
-    readonly property string actionText: actionButton.text
+    readonly property bool showing: barHost.item !== null && barHost.item.visible
+    readonly property string text: root.shownText
+    readonly property string actionText: root.shownActionText
 
     // The identifier of the message on screen, given by its sender; the message's view carries it
     // as its objectName.
-    readonly property string messageName: content.objectName
+    readonly property string messageName: root.shownName
 
     // The action of the message on screen; dropped when the message goes.
     property var pendingAction: null
+
+    property string shownText
+    property string shownActionText
+    property string shownName
+    // Set once the window has shown a frame, or a message came first.
+    property bool barWanted: false
 
     // Shows `message`, with a button `actionText` that runs `onAction` when given. The message
     // stays `durationMs`, or the usual time for its kind when that is not given. `name`, when
     // given, identifies the message ("new_habit").
     function show(message, actionText, onAction, durationMs, name) {
+        root.barWanted = true;
+        const bar = barHost.item;
+        if (!bar)
+            return;
         // The bar on screen goes without its closing animation.
         exitAnimation.stop();
         enterAnimation.stop();
-        label.text = message ?? "";
-        content.objectName = name ?? "";
-        actionButton.text = actionText ?? "";
+        root.shownText = message ?? "";
+        root.shownName = name ?? "";
+        root.shownActionText = actionText ?? "";
         root.pendingAction = onAction ?? null;
         timer.interval = durationMs > 0 ? durationMs
-                       : actionButton.text.length > 0 ? Theme.snackbarActionDuration
-                                                      : Theme.snackbarDuration;
+                       : root.shownActionText.length > 0 ? Theme.snackbarActionDuration
+                                                         : Theme.snackbarDuration;
         bar.visible = true;
         enterAnimation.restart();
         timer.restart();
@@ -45,7 +56,7 @@ Item {
 
     // Closes the message on screen with its closing animation.
     function dismiss() {
-        if (!bar.visible || exitAnimation.running)
+        if (!root.showing || exitAnimation.running)
             return;
         timer.stop();
         enterAnimation.stop();
@@ -55,14 +66,23 @@ Item {
     // The message's action, as if its button were pressed (the keyboard's undo). Answers whether
     // there was one to run.
     function runAction(): bool {
-        if (!bar.visible || exitAnimation.running || root.pendingAction === null)
+        if (!root.showing || exitAnimation.running || root.pendingAction === null)
             return false;
-        actionButton.clicked();
+        root.takeAction();
         return true;
     }
 
+    function takeAction() {
+        const action = root.pendingAction;
+        root.pendingAction = null;
+        root.dismiss();
+        if (action)
+            action();
+    }
+
     function hideBar() {
-        bar.visible = false;
+        if (barHost.item)
+            barHost.item.visible = false;
         root.pendingAction = null;
     }
 
@@ -75,6 +95,21 @@ Item {
             Snackbars.host = null;
     }
 
+    Connections {
+        target: root.Window.window
+        enabled: !root.barWanted
+
+        function onFrameSwapped() {
+            barTimer.start();
+        }
+    }
+    // Out of the frame's own signal, so that the bar is made after what waits on the frame.
+    Timer {
+        id: barTimer
+        interval: 0
+        onTriggered: root.barWanted = true
+    }
+
     Timer {
         id: timer
         onTriggered: root.dismiss()
@@ -85,70 +120,71 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        height: bar.height
+        height: barHost.height
         clip: true
         z: 1
 
-        Pane {
-            id: bar
-            objectName: "snackbar"
-
-            property real hiddenShare: 1
-
-            readonly property bool dark: Material.theme === Material.Dark
-
+        ComponentHost {
+            id: barHost
             width: parent.width
-            visible: false
-            padding: 0
-            leftPadding: 16
-            rightPadding: actionButton.visible ? 8 : 16
-            y: bar.height * bar.hiddenShare
-            // The style's raised surface without its shadow: the item above clips to the bar, so
-            // the shadow would never show, and the style would still draw the bar through a
-            // layer, with OpenGL a render to a texture for each frame of its slide.
-            background: Rectangle {
-                color: bar.Material.backgroundColor
-                radius: Shadows.drawn ? 2 : 0
-            }
-            Material.background: bar.dark ? "#D0D0D0" : "#333333"
+            active: root.barWanted
 
-            Item {
-                id: content
-                anchors.fill: parent
-                implicitHeight: Math.max(Theme.snackbarMinHeight,
-                                         label.implicitHeight + 28, actionButton.implicitHeight)
+            Pane {
+                id: bar
+                objectName: "snackbar"
 
-                Label {
-                    id: label
-                    objectName: "snackbar_text"
-                    anchors.left: parent.left
-                    anchors.right: actionButton.visible ? actionButton.left : parent.right
-                    anchors.rightMargin: actionButton.visible ? 8 : 0
-                    anchors.verticalCenter: parent.verticalCenter
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 2
-                    elide: Text.ElideRight
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.bodyTextSize
-                    color: bar.dark ? "#DE000000" : "#FFFFFF"
+                property real hiddenShare: 1
+
+                readonly property bool dark: Material.theme === Material.Dark
+
+                visible: false
+                padding: 0
+                leftPadding: 16
+                rightPadding: actionButton.visible ? 8 : 16
+                y: bar.height * bar.hiddenShare
+                // The style's raised surface without its shadow: the item above clips to the bar,
+                // so the shadow would never show, and the style would still draw the bar through
+                // a layer, with OpenGL a render to a texture for each frame of its slide.
+                background: Rectangle {
+                    color: bar.Material.backgroundColor
+                    radius: Shadows.drawn ? 2 : 0
                 }
+                Material.background: bar.dark ? "#D0D0D0" : "#333333"
 
-                Button {
-                    id: actionButton
-                    objectName: "snackbar_action"
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: actionButton.text.length > 0
-                    flat: true
-                    font.family: Theme.fontFamily
-                    font.capitalization: Font.MixedCase
-                    Material.foreground: Material.primary
-                    onClicked: {
-                        const action = root.pendingAction;
-                        root.pendingAction = null;
-                        root.dismiss();
-                        if (action)
-                            action();
+                Item {
+                    objectName: root.shownName
+                    anchors.fill: parent
+                    implicitHeight: Math.max(Theme.snackbarMinHeight,
+                                             label.implicitHeight + 28, actionButton.implicitHeight)
+
+                    Label {
+                        id: label
+                        objectName: "snackbar_text"
+                        anchors.left: parent.left
+                        anchors.right: actionButton.visible ? actionButton.left : parent.right
+                        anchors.rightMargin: actionButton.visible ? 8 : 0
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.shownText
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.bodyTextSize
+                        color: bar.dark ? "#DE000000" : "#FFFFFF"
+                    }
+
+                    Button {
+                        id: actionButton
+                        objectName: "snackbar_action"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.shownActionText
+                        visible: actionButton.text.length > 0
+                        flat: true
+                        font.family: Theme.fontFamily
+                        font.capitalization: Font.MixedCase
+                        Material.foreground: Material.primary
+                        onClicked: root.takeAction()
                     }
                 }
             }
@@ -157,7 +193,7 @@ Item {
 
     NumberAnimation {
         id: enterAnimation
-        target: bar
+        target: barHost.item
         property: "hiddenShare"
         from: 1
         to: 0
@@ -168,7 +204,7 @@ Item {
     SequentialAnimation {
         id: exitAnimation
         NumberAnimation {
-            target: bar
+            target: barHost.item
             property: "hiddenShare"
             to: 1
             duration: Theme.snackbarAnimationDuration
