@@ -391,16 +391,19 @@ Item {
             compare(card(created.id).mapToItem(list(), 0, 0).y, 0);
         }
 
-        // Behind a list of habits the description is made only after the first frame, and it is
-        // there to show when the last habit goes.
+        // Behind a list of habits the description is made only after the first frame, as is the
+        // list's scroll bar; the description is there to show when the last habit goes.
         function test_descriptionBehindHabitsComesAfterTheFirstFrame() {
             App.state.addHabit(DemoHabits.habits()[0]);
             App.state.clearPrevHabits();
             test.screen.destroy();
             test.screen = createTemporaryObject(screenComponent, root);
             compare(description(), null);
+            compare(list().ScrollBar.vertical, null);
             tryVerify(() => list().firstFrameShown, 2000);
             verify(description() !== null);
+            verify(list().ScrollBar.vertical !== null);
+            compare(list().ScrollBar.vertical.parent, list());
             waitForListShown(true);
             removeEveryHabit();
             waitForListShown(false);

@@ -104,7 +104,17 @@ ListView {
         interval: 0
         onTriggered: root.firstFrameShown = true
     }
-    ScrollBar.vertical: ScrollBar {}
+    // The scroll bar shows only while the list moves, so it is not on the first frame: it is
+    // made right after it.
+    Component {
+        id: scrollBar
+
+        ScrollBar {}
+    }
+    onFirstFrameShownChanged: {
+        if (root.firstFrameShown && !root.ScrollBar.vertical)
+            root.ScrollBar.vertical = scrollBar.createObject(root);
+    }
 
     HabitsListController {
         id: controller
