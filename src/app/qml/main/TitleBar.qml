@@ -4,8 +4,9 @@ import QtQuick.Controls
 import TopWork
 
 // The bar at the top of a screen: an optional back button, the title and the screen's action
-// buttons, white on the primary colour.
-ToolBar {
+// buttons, white on the primary colour. Plain items rather than the style's tool bar and label:
+// every start builds one for its first frame, and the bar draws all of its look itself.
+Item {
     id: root
 
     property string title
@@ -19,13 +20,15 @@ ToolBar {
     signal backClicked()
 
     implicitHeight: 56
+    Accessible.role: Accessible.ToolBar
     onBackClicked: {
         if (root.closeOnBack)
             Navigation.back();
     }
 
     // Drawn by hand: the elevation shadow needs layers, which the software renderer lacks.
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
         color: AppTheme.primary
 
         Rectangle {
@@ -61,7 +64,7 @@ ToolBar {
             }
         }
 
-        Label {
+        Text {
             objectName: "title_bar_title"
             anchors.left: back.visible ? back.right : parent.left
             anchors.leftMargin: root.showBack ? 12 : 0
