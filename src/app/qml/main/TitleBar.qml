@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import TopWork
 
 // The bar at the top of a screen: an optional back button, the title and the screen's action
