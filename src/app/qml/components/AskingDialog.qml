@@ -53,8 +53,9 @@ Dialog {
 
                 x: -spread
                 y: -spread + 6
-                width: parent.width + 2 * spread
-                height: parent.height + 2 * spread
+                // A repeated item has no parent yet while it is being made.
+                width: (parent ? parent.width : 0) + 2 * spread
+                height: (parent ? parent.height : 0) + 2 * spread
                 radius: 2 + spread
                 color: Qt.rgba(0, 0, 0, 0.045)
             }
