@@ -9,6 +9,7 @@
 #include "dump/filedialogs.h"
 #include "habits/productdescription.h"
 #include "l10n/applocalizations.h"
+#include "main/graphicswarmup.h"
 #include "main/heapreserve.h"
 #include "main/loaderservice.h"
 #include "main/rasterglyphs.h"
@@ -180,6 +181,10 @@ int main(int argc, char* argv[]) {
     HeapReserve::ArenaReserve loaderHeap(6 * 1024 * 1024);
     QGuiApplication app(argc, argv);
     phase("application");
+    // With OpenGL, the driver comes up beside the loading instead of inside the window's
+    // constructor, after everything else. It takes longer than the loading, so it starts first;
+    // its thread has its own heap by the time this returns, and the loader's stays the loader's.
+    GraphicsWarmUp graphics;
     QGuiApplication::setApplicationName(QStringLiteral("Top Work"));
     QGuiApplication::setOrganizationName(QStringLiteral("TopWork"));
     QQuickStyle::setStyle(QStringLiteral("Material"));
@@ -231,6 +236,7 @@ int main(int argc, char* argv[]) {
                                    instance.documentsLocator(), reminders.channel());
         storiesRepo = DiFactory::storiesRepo();
     } catch (const std::exception& e) {
+        graphics.finish();
         return showStartupError(app, fonts, QString::fromUtf8(e.what()));
     }
     phase("state");
@@ -289,6 +295,8 @@ int main(int argc, char* argv[]) {
                 engine.get(), QUrl(QStringLiteral("qrc:/TopWork/qml/habits/HabitsListRow.qml")),
                 QQmlComponent::Asynchronous);
         phase("engine");
+        graphics.finish();
+        phase("graphics");
         std::unique_ptr<QObject> window(component->create());
         rasterGlyphs.forget();
         phase("window");

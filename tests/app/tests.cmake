@@ -14,6 +14,8 @@ topwork_add_test(tst_directpainteditem SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_dir
     LIBS topwork_app Qt6::Quick)
 topwork_add_test(tst_rasterglyphs SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_rasterglyphs.cpp
     LIBS topwork_app)
+topwork_add_test(tst_graphicswarmup SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_graphicswarmup.cpp
+    LIBS topwork_app Qt6::Quick)
 
 include(${CMAKE_CURRENT_LIST_DIR}/habits.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/plans.cmake)

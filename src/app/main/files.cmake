@@ -8,6 +8,7 @@ list(APPEND APP_CPP_SOURCES
     main/startupfonts.h main/startupfonts.cpp
     main/loaderservice.h main/loaderservice.cpp
     main/rasterglyphs.h main/rasterglyphs.cpp
+    main/graphicswarmup.h main/graphicswarmup.cpp
 )
 
 list(APPEND APP_QML_FILES
