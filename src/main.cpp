@@ -14,6 +14,7 @@
 #include "main/loaderservice.h"
 #include "main/rasterglyphs.h"
 #include "main/startupfonts.h"
+#include "main/windowfit.h"
 #include "main/windowincubation.h"
 #include "save_habit/datepicker.h"
 #include "shell/bundledfonts.h"
@@ -273,6 +274,9 @@ int main(int argc, char* argv[]) {
                            &LoaderService::serve, russian,
                            firstScreenTexts(*di->theState, russian));
         phase("fonts warm");
+        // The window is made where it was last time and at that size, so that it appears there:
+        // placed after it was made, it would be shown at its first size and then jump.
+        const QVariantMap placement = instance.lastWindowPlacement(WindowFit::minimum);
 #ifdef TOPWORK_FIRST_FRAME_PROBE
         const int warmedEngines = StartupFonts::enginesMade();
 #endif
@@ -297,9 +301,18 @@ int main(int argc, char* argv[]) {
         phase("engine");
         graphics.finish();
         phase("graphics");
-        std::unique_ptr<QObject> window(component->create());
+        std::unique_ptr<QObject> window(placement.isEmpty()
+                                            ? component->create()
+                                            : component->createWithInitialProperties(placement));
         rasterGlyphs.forget();
         phase("window");
+#ifdef TOPWORK_FIRST_FRAME_PROBE
+        // The size and state the window was made with, before anything else may change them.
+        if (auto* madeWindow = qobject_cast<QWindow*>(window.get()))
+            std::printf("WINDOW_MADE %d %d %s\n", madeWindow->width(), madeWindow->height(),
+                        madeWindow->windowStates() & Qt::WindowMaximized ? "maximized"
+                                                                          : "normal");
+#endif
         // The window and its component go before the engine, and all of them before the
         // objects the screens reach.
         const auto closeEngine = qScopeGuard([&] {

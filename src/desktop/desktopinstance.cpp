@@ -81,10 +81,13 @@ std::optional<int> DesktopInstance::runCommandLineIfAsked(int& argc, char* argv[
     return runCommandLine(options, documents);
 }
 
+QVariantMap DesktopInstance::lastWindowPlacement(QSize minimum) const {
+    return WindowPlacement::asWindowProperties(WindowPlacement::saved(minimum));
+}
+
 void DesktopInstance::attachWindow(QWindow* window) {
     if (!window)
         return;
-    WindowPlacement::restore(window);
     const QPointer<QWindow> target(window);
     connect(this, &DesktopInstance::activationRequested, window, [target] {
         if (!target)

@@ -4,6 +4,8 @@
 #include "desktop/singleinstance.h"
 
 #include <QObject>
+#include <QSize>
+#include <QVariantMap>
 #include <memory>
 #include <optional>
 
@@ -30,8 +32,11 @@ public:
     std::optional<int> handOverOrLock();
     // Starts answering on the socket; a failure is logged, the window runs all the same.
     void serve(TheState* state);
-    // Puts the window where it was last time, brings it to the front when a second start hands
-    // over, and notes its place when the program quits.
+    // Where the window was last time, as initial properties of the QML window that is about to
+    // be made (see WindowPlacement::asWindowProperties); empty the first time.
+    QVariantMap lastWindowPlacement(QSize minimum) const;
+    // Brings the window to the front when a second start hands over, and notes its place when
+    // the program quits.
     void attachWindow(QWindow* window);
 
 Q_SIGNALS:

@@ -41,10 +41,14 @@ std::optional<QRect> WindowPlacement::placeOnScreens(const QRect& saved,
     return placed;
 }
 
-void WindowPlacement::restore(QWindow* window) {
-    if (!window)
-        return;
+std::optional<WindowPlacement::Placement> WindowPlacement::saved(QSize minimum) {
     const std::unique_ptr<QSettings> settings = placementSettings();
+    Placement placement;
+    // Only what save() writes counts: any other word is damage, not a wish to be maximised.
+    const QVariant maximized = settings->value(maximizedKey);
+    placement.maximized = maximized.typeId() == QMetaType::Bool
+                              ? maximized.toBool()
+                              : maximized.toString() == QLatin1String("true");
     const QRect saved = settings->value(geometryKey).toRect();
     QList<QRect> screens;
     if (QScreen* primary = QGuiApplication::primaryScreen())
@@ -52,12 +56,26 @@ void WindowPlacement::restore(QWindow* window) {
     for (QScreen* screen : QGuiApplication::screens())
         if (screen != QGuiApplication::primaryScreen())
             screens.append(screen->availableGeometry());
-    if (const std::optional<QRect> placed = placeOnScreens(saved, screens)) {
-        const QRect bounded(placed->topLeft(), placed->size().expandedTo(window->minimumSize()));
-        window->setGeometry(bounded);
+    if (const std::optional<QRect> placed = placeOnScreens(saved, screens))
+        placement.geometry = QRect(placed->topLeft(), placed->size().expandedTo(minimum));
+    if (!placement.geometry && !placement.maximized)
+        return std::nullopt;
+    return placement;
+}
+
+QVariantMap WindowPlacement::asWindowProperties(const std::optional<Placement>& placement) {
+    QVariantMap properties;
+    if (!placement)
+        return properties;
+    if (const std::optional<QRect>& geometry = placement->geometry) {
+        properties.insert(QStringLiteral("x"), geometry->x());
+        properties.insert(QStringLiteral("y"), geometry->y());
+        properties.insert(QStringLiteral("width"), geometry->width());
+        properties.insert(QStringLiteral("height"), geometry->height());
     }
-    if (settings->value(maximizedKey, false).toBool())
-        window->setWindowStates(window->windowStates() | Qt::WindowMaximized);
+    if (placement->maximized)
+        properties.insert(QStringLiteral("visibility"), int(QWindow::Maximized));
+    return properties;
 }
 
 void WindowPlacement::save(const QWindow* window) {

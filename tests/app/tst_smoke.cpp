@@ -1,6 +1,7 @@
 // Starts the real application offscreen in a temporary home and checks what it leaves behind.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -106,6 +107,58 @@ private Q_SLOTS:
         QVERIFY2(at >= 0, out.constData());
         const QByteArray made = out.mid(at).split('\n').first().split(' ').last();
         QVERIFY2(made == "0", out.constData());
+    }
+
+    // The size and state the window was made with, as the probe reports them ("480 752 normal").
+    static QByteArray windowMade(const QByteArray& out) {
+        const qsizetype at = out.indexOf("WINDOW_MADE ");
+        return at < 0 ? QByteArray() : out.mid(at + 12).split('\n').first().trimmed();
+    }
+
+    // The window is made where it was last time, not made at its first size and moved there
+    // afterwards; a place that is no use any more gives way to one that is.
+    void windowIsMadeWhereItWas_data() {
+        QTest::addColumn<QByteArray>("saved"); // the [window] group of window.ini; empty for none
+        QTest::addColumn<QByteArray>("made");  // empty: as with nothing saved
+        QTest::newRow("nothing saved") << QByteArray() << QByteArray();
+        QTest::newRow("a size of its own")
+            << QByteArray("geometry=@Rect(20 30 640 700)\nmaximized=false\n")
+            << QByteArray("640 700 normal");
+        QTest::newRow("maximised") << QByteArray("geometry=@Rect(20 30 640 700)\nmaximized=true\n")
+                                   << QByteArray("maximized");
+        QTest::newRow("off every screen, too small")
+            << QByteArray("geometry=@Rect(90000 90000 200 100)\nmaximized=false\n")
+            << QByteArray("360 560 normal");
+        QTest::newRow("damaged") << QByteArray("geometry=not a place\nmaximized=maybe\n")
+                                 << QByteArray();
+    }
+    void windowIsMadeWhereItWas() {
+        QFETCH(QByteArray, saved);
+        QFETCH(QByteArray, made);
+        QTemporaryDir home;
+        const QString documents = home.filePath(QStringLiteral("Documents"));
+        QProcess first;
+        QVERIFY(runApp(first, withDocuments(home.path(), documents)));
+        const QByteArray firstSize = windowMade(first.readAllStandardOutput());
+        QVERIFY(firstSize.endsWith(" normal"));
+        const QString config = home.filePath(QStringLiteral(".config/TopWork/window.ini"));
+        QFile::remove(config);
+        if (!saved.isEmpty()) {
+            QVERIFY(QDir().mkpath(QFileInfo(config).path()));
+            QFile file(config);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[window]\n" + saved);
+        }
+        QProcess app;
+        QVERIFY(runApp(app, withDocuments(home.path(), documents)));
+        QCOMPARE(app.exitCode(), 0);
+        const QByteArray size = windowMade(app.readAllStandardOutput());
+        if (made.isEmpty())
+            QCOMPARE(size, firstSize);
+        else if (made == "maximized")
+            QVERIFY2(size.endsWith(" maximized"), size.constData());
+        else
+            QCOMPARE(size, made);
     }
 
     void unusableDocumentsFolderEndsStartupWithTheReason() {
