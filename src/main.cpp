@@ -301,9 +301,7 @@ int main(int argc, char* argv[]) {
         phase("engine");
         graphics.finish();
         phase("graphics");
-        std::unique_ptr<QObject> window(placement.isEmpty()
-                                            ? component->create()
-                                            : component->createWithInitialProperties(placement));
+        std::unique_ptr<QObject> window(component->createWithInitialProperties(placement));
         rasterGlyphs.forget();
         phase("window");
 #ifdef TOPWORK_FIRST_FRAME_PROBE

@@ -6,8 +6,6 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformintegration.h>
 
-#include <future>
-
 GraphicsWarmUp::Setup GraphicsWarmUp::thisRun() {
     Setup setup;
     const QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration();
@@ -42,15 +40,13 @@ GraphicsWarmUp::GraphicsWarmUp(const Setup& setup) {
     m_started = true;
     // Making a context finds the display's configurations, which loads the driver and sets it up
     // for the display; the window's contexts find all of that done.
-    std::promise<void> running;
-    std::future<void> ran = running.get_future();
-    m_thread = std::thread([&running] {
+    m_thread = std::thread([this] {
         QOpenGLContext context;
-        running.set_value();
+        m_running.release();
         context.create();
     });
     // The thread's first allocation has given it a heap of its own by then.
-    ran.wait();
+    m_running.acquire();
 }
 
 GraphicsWarmUp::~GraphicsWarmUp() {

@@ -2,6 +2,7 @@
 
 #include <QSGRendererInterface>
 #include <QString>
+#include <semaphore>
 #include <thread>
 
 // Brings the OpenGL driver up on a thread of its own while the window's files load. Loading the
@@ -43,5 +44,7 @@ public:
 
 private:
     bool m_started = false;
+    // Released by the thread once it runs; a member, so that it outlives the thread's use of it.
+    std::binary_semaphore m_running{0};
     std::thread m_thread;
 };
