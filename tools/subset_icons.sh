@@ -8,13 +8,19 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-if ! python3 -c "import fontTools" 2>/dev/null; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo=sudo
-  $sudo apt-get install -y -qq --no-install-recommends python3-fonttools
+# The Python that has fontTools: the first on PATH, else the system's, into which the Debian
+# package installs it (a Python of the user's own may come first on PATH).
+python=python3
+if ! "$python" -c "import fontTools" 2>/dev/null; then
+  python=/usr/bin/python3
+  if ! "$python" -c "import fontTools" 2>/dev/null; then
+    sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo=sudo
+    $sudo apt-get install -y -qq --no-install-recommends python3-fonttools
+  fi
 fi
 
-python3 - <<'PY'
+"$python" - <<'PY'
 import pathlib, re, subprocess, sys
 from fontTools.ttLib import TTFont
 
