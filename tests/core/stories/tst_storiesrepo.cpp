@@ -9,6 +9,9 @@
 
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QPointer>
+#include <QTimer>
 #include <QTest>
 
 using Strings = QList<QString>;
@@ -221,6 +224,68 @@ private slots:
         QCOMPARE(created.size(), 0);
         repo.createStory({{}, {}, QStringLiteral("Run"), {}, {}});
         QCOMPARE(created.size(), 1);
+    }
+
+    // An answer above the size bound is cut off and reported as no answer, even though its
+    // status says 200: whether its length is announced or it streams in chunks, and whether it
+    // comes at once or a piece at a time, so that the cut comes before its end.
+    void answerTooLargeIsNoAnswer_data() {
+        QTest::addColumn<bool>("chunked");
+        QTest::addColumn<bool>("trickling");
+        QTest::newRow("with a length, at once") << false << false;
+        QTest::newRow("in chunks, at once") << true << false;
+        QTest::newRow("with a length, piece by piece") << false << true;
+        QTest::newRow("in chunks, piece by piece") << true << true;
+    }
+    void answerTooLargeIsNoAnswer() {
+        QFETCH(bool, chunked);
+        QFETCH(bool, trickling);
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        const QByteArray block(256 * 1024, 'a');
+        const int blocks = int(CouchDocDb::maxAnswerBytes / block.size()) + 4;
+        const QByteArray piece =
+            chunked ? QByteArray::number(block.size(), 16) + "\r\n" + block + "\r\n" : block;
+        QTimer pacer;
+        pacer.setInterval(2);
+        int sent = 0;
+        QPointer<QTcpSocket> client;
+        connect(&pacer, &QTimer::timeout, &server, [&] {
+            if (!client || sent == blocks) {
+                pacer.stop();
+                return;
+            }
+            client->write(piece);
+            if (++sent == blocks && chunked)
+                client->write("0\r\n\r\n");
+        });
+        connect(&server, &QTcpServer::newConnection, &server, [&] {
+            client = server.nextPendingConnection();
+            connect(client, &QTcpSocket::readyRead, client, [&] {
+                client->readAll();
+                client->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n");
+                client->write(chunked ? QByteArray("Transfer-Encoding: chunked\r\n\r\n")
+                                      : "Content-Length: " +
+                                            QByteArray::number(qint64(blocks) * block.size()) +
+                                            "\r\n\r\n");
+                if (trickling) {
+                    pacer.start();
+                    return;
+                }
+                for (sent = 0; sent < blocks; ++sent)
+                    client->write(piece);
+                if (chunked)
+                    client->write("0\r\n\r\n");
+            });
+        });
+        CouchDocDb db(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort())));
+        std::optional<CouchDocDb::Answer> got;
+        db.send("GET", QStringLiteral("/c_x"), QString(), std::nullopt, 10000, nullptr,
+                [&got](const CouchDocDb::Answer& answer) { got = answer; });
+        QTRY_VERIFY_WITH_TIMEOUT(got.has_value(), 10000);
+        QVERIFY(!got->reached);
+        QCOMPARE(got->error, QStringLiteral("answer too large"));
+        QVERIFY(got->body.is_null());
     }
 };
 

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int requestTimeoutMs = 20000;
+// Set on a reply that was cut off because its answer grew too large.
+constexpr const char* tooLargeProperty = "topWorkTooLarge";
 
 QString pathOf(const QString& database, const QString& rest = QString()) {
     return QStringLiteral("/") + database + rest;
@@ -271,8 +273,10 @@ QPointer<QObject> CouchDocDb::send(const QByteArray& verb, const QString& path,
     QNetworkReply* reply = m_network->sendCustomRequest(request, verb, payload);
     // An answer larger than anything this program writes is not read to its end.
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > maxAnswerBytes)
+        if (received > maxAnswerBytes && reply->isRunning()) {
+            reply->setProperty(tooLargeProperty, true);
             reply->abort();
+        }
     });
     connect(
         reply, &QNetworkReply::finished, context ? context : this, [reply, done = std::move(done)] {
@@ -282,8 +286,15 @@ QPointer<QObject> CouchDocDb::send(const QByteArray& verb, const QString& path,
             answer.reached = status.isValid();
             answer.status = status.toInt();
             answer.error = reply->errorString();
-            const QByteArray text = reply->read(maxAnswerBytes + 1);
-            if (text.size() <= maxAnswerBytes && !text.isEmpty()) {
+            // A reply cut off for its size is closed: there is nothing to read, and what came
+            // is no answer (its status may still say 200).
+            const bool cutOff = reply->property(tooLargeProperty).toBool();
+            const QByteArray text =
+                reply->isOpen() ? reply->read(maxAnswerBytes + 1) : QByteArray();
+            if (cutOff) {
+                answer.reached = false;
+                answer.error = QStringLiteral("answer too large");
+            } else if (text.size() <= maxAnswerBytes && !text.isEmpty()) {
                 try {
                     answer.body = JsonRead::parse(text);
                 } catch (const std::exception& e) {
