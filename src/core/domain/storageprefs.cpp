@@ -46,13 +46,11 @@ bool hasShellSpecial(const QString& folder) {
 enum class ReadResult { Ok, Missing, Failed };
 
 ReadResult readFile(const QString& path, QByteArray* bytes, QString* error) {
-    QFile file(path);
-    if (!file.exists())
+    if (!QFileInfo::exists(path))
         return ReadResult::Missing;
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
+    QFile file;
+    if (!WholeFile::openForReading(file, path, error))
         return ReadResult::Failed;
-    }
     *bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         *error = file.errorString();
@@ -68,6 +66,23 @@ bool writeBoth(const QString& mainPath, const QString& backupPath, const QByteAr
         QDir().mkpath(dir);
     return WholeFile::writeAtomically(mainPath, bytes, error) &&
            WholeFile::writeAtomically(backupPath, bytes, error);
+}
+
+// As writeBoth, but neither file is replaced unless both new texts are on disk: a repair that
+// fails leaves the damaged files in place, to be found again by the next start.
+bool repairBoth(const QString& mainPath, const QString& backupPath, const QByteArray& bytes,
+                QString* error) {
+    if (!WholeFile::prepareReplacement(mainPath, bytes, error))
+        return false;
+    if (!WholeFile::prepareReplacement(backupPath, bytes, error)) {
+        WholeFile::dropReplacement(mainPath);
+        return false;
+    }
+    if (!WholeFile::commitReplacement(mainPath, error)) {
+        WholeFile::dropReplacement(backupPath);
+        return false;
+    }
+    return WholeFile::commitReplacement(backupPath, error);
 }
 
 } // namespace
@@ -197,9 +212,13 @@ std::shared_ptr<PersistentStore> PersistentStore::open(const QString& directory,
         new PersistentStore(QDir::toNativeSeparators(base + QStringLiteral(".json")),
                             QDir::toNativeSeparators(base + QStringLiteral(".bak"))));
 
-    // Leftovers of a rewrite that was cut short.
-    QFile::remove(WholeFile::tempPathOf(WholeFile::resolvedPath(store->m_mainPath)));
-    QFile::remove(WholeFile::tempPathOf(WholeFile::resolvedPath(store->m_backupPath)));
+    // Leftovers of a rewrite that was cut short; none is ever made beside what is not a file.
+    for (const QString& path : {store->m_mainPath, store->m_backupPath}) {
+        const QString target = WholeFile::resolvedPath(path);
+        QString notAFile;
+        if (WholeFile::isFileOrAbsent(target, &notAFile))
+            QFile::remove(WholeFile::tempPathOf(target));
+    }
 
     QByteArray mainBytes;
     QString error;
@@ -226,6 +245,12 @@ std::shared_ptr<PersistentStore> PersistentStore::open(const QString& directory,
     QByteArray backupBytes;
     QString backupError;
     const ReadResult backupRead = readFile(store->m_backupPath, &backupBytes, &backupError);
+    if (backupRead == ReadResult::Failed) {
+        // As for the main file: the repair would replace what could not even be read.
+        throw StorageError(QStringLiteral("Unable to read %1: %2")
+                               .arg(store->m_backupPath, backupError)
+                               .toStdString());
+    }
     bool backupDamaged = false;
     if (backupRead == ReadResult::Ok && !backupBytes.trimmed().isEmpty()) {
         if (auto backup = parseText(backupBytes.trimmed(), &backupError)) {
@@ -259,7 +284,7 @@ std::shared_ptr<PersistentStore> PersistentStore::open(const QString& directory,
                   backupError);
 
     QString writeError;
-    if (!writeBoth(store->m_mainPath, store->m_backupPath, store->serialized(), &writeError))
+    if (!repairBoth(store->m_mainPath, store->m_backupPath, store->serialized(), &writeError))
         throw StorageError(QStringLiteral("Unable to write the store file %1: %2")
                                .arg(store->m_mainPath, writeError)
                                .toStdString());
