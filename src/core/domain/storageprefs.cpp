@@ -92,9 +92,11 @@ bool repairBoth(const QString& mainPath, const QString& backupPath, const QByteA
 // handed in, and rewrites never overlap.
 class StoreFileWriter {
 public:
-    StoreFileWriter(QString mainPath, QString backupPath)
+    // `keepOldCopies`: daily copies beyond the kept number stay all the same.
+    StoreFileWriter(QString mainPath, QString backupPath, bool keepOldCopies)
         : m_mainPath(std::move(mainPath))
         , m_backupPath(std::move(backupPath))
+        , m_keepOldCopies(keepOldCopies)
         , m_thread([this] { run(); }) {}
 
     ~StoreFileWriter() {
@@ -149,7 +151,7 @@ private:
             }
             // The store is safe whatever happens to its copy.
             QString copyError;
-            if (dailyCopy && !DailyCopies::write(*dailyCopy, bytes, &copyError))
+            if (dailyCopy && !DailyCopies::write(*dailyCopy, bytes, &copyError, !m_keepOldCopies))
                 qWarning().noquote() << "Unable to write the daily copy of the store:" << copyError;
             lock.lock();
             m_busy = false;
@@ -161,6 +163,7 @@ private:
 
     const QString m_mainPath;
     const QString m_backupPath;
+    const bool m_keepOldCopies;
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::optional<QByteArray> m_next;
@@ -252,17 +255,44 @@ std::shared_ptr<PersistentStore> PersistentStore::open(const QString& directory,
                                .toStdString());
     }
     bool backupDamaged = false;
+    bool recovered = false;
     if (backupRead == ReadResult::Ok && !backupBytes.trimmed().isEmpty()) {
         if (auto backup = parseText(backupBytes.trimmed(), &backupError)) {
             store->m_map = std::move(*backup);
+            recovered = true;
             if (mainHasText)
                 qWarning().noquote() << "The store was recovered from its backup with"
                                      << store->m_map.size() << "keys";
         } else {
             backupDamaged = true;
             qWarning().noquote() << "The store backup" << store->m_backupPath << "is damaged too ("
-                                 << backupError << "); starting empty";
+                                 << backupError << ")";
         }
+    }
+
+    // Both files had text and neither could be read: the newest daily copy that still reads as
+    // a store stands in for them. A first start, with no text anywhere, is no loss.
+    if (!recovered && (mainHasText || backupDamaged)) {
+        for (const QString& path : store->m_dailyCopies.pathsNewestFirst()) {
+            QByteArray copyBytes;
+            QString copyError;
+            std::optional<json> copy;
+            if (readFile(path, &copyBytes, &copyError) == ReadResult::Ok)
+                copy = parseText(copyBytes.trimmed(), &copyError);
+            if (!copy) {
+                qWarning().noquote() << "The daily copy" << path << "cannot be read either ("
+                                     << copyError << ")";
+                continue;
+            }
+            store->m_map = std::move(*copy);
+            store->m_restoredFrom = DailyCopies::dayOf(path);
+            recovered = true;
+            qWarning().noquote() << "The store was recovered from its daily copy" << path
+                                 << "with" << store->m_map.size() << "keys";
+            break;
+        }
+        if (!recovered)
+            qWarning().noquote() << "No copy of the store can be read; starting empty";
     }
 
     // The repair below overwrites both files: what could not be read is copied aside first, so
@@ -289,6 +319,9 @@ std::shared_ptr<PersistentStore> PersistentStore::open(const QString& directory,
                                .arg(store->m_mainPath, writeError)
                                .toStdString());
     ++store->m_openRewrites;
+    // Until the user has been told of the damage, the daily copies are the only other record of
+    // what was lost: this run removes none of them.
+    store->m_keepOldCopies = !store->m_damagedFiles.isEmpty();
     return store;
 }
 
@@ -347,7 +380,7 @@ void PersistentStore::rewriteNow() {
         return;
     m_pending = false;
     if (!m_writer)
-        m_writer = std::make_unique<StoreFileWriter>(m_mainPath, m_backupPath);
+        m_writer = std::make_unique<StoreFileWriter>(m_mainPath, m_backupPath, m_keepOldCopies);
     m_writer->submit(serialized(), m_dailyCopies.dueCopyPath(TestHooks::dateTimeNow().date()));
 }
 
