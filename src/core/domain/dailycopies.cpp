@@ -33,7 +33,25 @@ std::optional<QString> DailyCopies::dueCopyPath(const QDate& today) {
     return path;
 }
 
-bool DailyCopies::write(const QString& path, const QByteArray& bytes, QString* error) {
+QStringList DailyCopies::pathsNewestFirst() const {
+    const QDir dir(m_folder);
+    QStringList paths;
+    // Names sort by date.
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name | QDir::Reversed))
+        if (copyName().match(name).hasMatch())
+            paths.append(dir.filePath(name));
+    return paths;
+}
+
+QDate DailyCopies::dayOf(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    if (!copyName().match(name).hasMatch())
+        return {};
+    return QDate::fromString(name.mid(8, 10), QStringLiteral("yyyy-MM-dd"));
+}
+
+bool DailyCopies::write(const QString& path, const QByteArray& bytes, QString* error,
+                        bool removeOldest) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
         *error = QStringLiteral("cannot create the folder %1").arg(folder);
@@ -41,6 +59,8 @@ bool DailyCopies::write(const QString& path, const QByteArray& bytes, QString* e
     }
     if (!WholeFile::writeAtomically(path, bytes, error))
         return false;
+    if (!removeOldest)
+        return true;
 
     // Names sort by date, oldest first.
     const QDir dir(folder);

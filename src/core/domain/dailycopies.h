@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // One copy of the store per calendar day in the folder "TopWork backups" beside it, made on the
@@ -23,10 +24,16 @@ public:
     // tried) already. Asks the disk only on the first call of each day.
     std::optional<QString> dueCopyPath(const QDate& today);
 
-    // Writes one copy whole and removes the oldest copies beyond `keptCopies`. False, with the
-    // reason in `error`, when the copy could not be written. Touches only files named like a
-    // copy. Safe on any thread.
-    static bool write(const QString& path, const QByteArray& bytes, QString* error);
+    // Writes one copy whole and, with `removeOldest`, removes the oldest copies beyond
+    // `keptCopies`. False, with the reason in `error`, when the copy could not be written.
+    // Touches only files named like a copy. Safe on any thread.
+    static bool write(const QString& path, const QByteArray& bytes, QString* error,
+                      bool removeOldest = true);
+
+    // The copies in the folder, newest first.
+    QStringList pathsNewestFirst() const;
+    // The day a copy's file name stands for; invalid for another name.
+    static QDate dayOf(const QString& path);
 
 private:
     QString m_folder;

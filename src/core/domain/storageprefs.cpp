@@ -46,13 +46,11 @@ bool hasShellSpecial(const QString& folder) {
 enum class ReadResult { Ok, Missing, Failed };
 
 ReadResult readFile(const QString& path, QByteArray* bytes, QString* error) {
-    QFile file(path);
-    if (!file.exists())
+    if (!QFileInfo::exists(path))
         return ReadResult::Missing;
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
+    QFile file;
+    if (!WholeFile::openForReading(file, path, error))
         return ReadResult::Failed;
-    }
     *bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         *error = file.errorString();
@@ -70,6 +68,23 @@ bool writeBoth(const QString& mainPath, const QString& backupPath, const QByteAr
            WholeFile::writeAtomically(backupPath, bytes, error);
 }
 
+// As writeBoth, but neither file is replaced unless both new texts are on disk: a repair that
+// fails leaves the damaged files in place, to be found again by the next start.
+bool repairBoth(const QString& mainPath, const QString& backupPath, const QByteArray& bytes,
+                QString* error) {
+    if (!WholeFile::prepareReplacement(mainPath, bytes, error))
+        return false;
+    if (!WholeFile::prepareReplacement(backupPath, bytes, error)) {
+        WholeFile::dropReplacement(mainPath);
+        return false;
+    }
+    if (!WholeFile::commitReplacement(mainPath, error)) {
+        WholeFile::dropReplacement(backupPath);
+        return false;
+    }
+    return WholeFile::commitReplacement(backupPath, error);
+}
+
 } // namespace
 
 // Writes both store files on a thread of its own. Only the newest text waits for its turn: one
@@ -77,9 +92,11 @@ bool writeBoth(const QString& mainPath, const QString& backupPath, const QByteAr
 // handed in, and rewrites never overlap.
 class StoreFileWriter {
 public:
-    StoreFileWriter(QString mainPath, QString backupPath)
+    // `keepOldCopies`: daily copies beyond the kept number stay all the same.
+    StoreFileWriter(QString mainPath, QString backupPath, bool keepOldCopies)
         : m_mainPath(std::move(mainPath))
         , m_backupPath(std::move(backupPath))
+        , m_keepOldCopies(keepOldCopies)
         , m_thread([this] { run(); }) {}
 
     ~StoreFileWriter() {
@@ -134,7 +151,7 @@ private:
             }
             // The store is safe whatever happens to its copy.
             QString copyError;
-            if (dailyCopy && !DailyCopies::write(*dailyCopy, bytes, &copyError))
+            if (dailyCopy && !DailyCopies::write(*dailyCopy, bytes, &copyError, !m_keepOldCopies))
                 qWarning().noquote() << "Unable to write the daily copy of the store:" << copyError;
             lock.lock();
             m_busy = false;
@@ -146,6 +163,7 @@ private:
 
     const QString m_mainPath;
     const QString m_backupPath;
+    const bool m_keepOldCopies;
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::optional<QByteArray> m_next;
@@ -197,9 +215,13 @@ std::shared_ptr<PersistentStore> PersistentStore::open(const QString& directory,
         new PersistentStore(QDir::toNativeSeparators(base + QStringLiteral(".json")),
                             QDir::toNativeSeparators(base + QStringLiteral(".bak"))));
 
-    // Leftovers of a rewrite that was cut short.
-    QFile::remove(WholeFile::tempPathOf(WholeFile::resolvedPath(store->m_mainPath)));
-    QFile::remove(WholeFile::tempPathOf(WholeFile::resolvedPath(store->m_backupPath)));
+    // Leftovers of a rewrite that was cut short; none is ever made beside what is not a file.
+    for (const QString& path : {store->m_mainPath, store->m_backupPath}) {
+        const QString target = WholeFile::resolvedPath(path);
+        QString notAFile;
+        if (WholeFile::isFileOrAbsent(target, &notAFile))
+            QFile::remove(WholeFile::tempPathOf(target));
+    }
 
     QByteArray mainBytes;
     QString error;
@@ -226,18 +248,51 @@ std::shared_ptr<PersistentStore> PersistentStore::open(const QString& directory,
     QByteArray backupBytes;
     QString backupError;
     const ReadResult backupRead = readFile(store->m_backupPath, &backupBytes, &backupError);
+    if (backupRead == ReadResult::Failed) {
+        // As for the main file: the repair would replace what could not even be read.
+        throw StorageError(QStringLiteral("Unable to read %1: %2")
+                               .arg(store->m_backupPath, backupError)
+                               .toStdString());
+    }
     bool backupDamaged = false;
+    bool recovered = false;
     if (backupRead == ReadResult::Ok && !backupBytes.trimmed().isEmpty()) {
         if (auto backup = parseText(backupBytes.trimmed(), &backupError)) {
             store->m_map = std::move(*backup);
+            recovered = true;
             if (mainHasText)
                 qWarning().noquote() << "The store was recovered from its backup with"
                                      << store->m_map.size() << "keys";
         } else {
             backupDamaged = true;
             qWarning().noquote() << "The store backup" << store->m_backupPath << "is damaged too ("
-                                 << backupError << "); starting empty";
+                                 << backupError << ")";
         }
+    }
+
+    // Both files had text and neither could be read: the newest daily copy that still reads as
+    // a store stands in for them. A first start, with no text anywhere, is no loss.
+    if (!recovered && (mainHasText || backupDamaged)) {
+        for (const QString& path : store->m_dailyCopies.pathsNewestFirst()) {
+            QByteArray copyBytes;
+            QString copyError;
+            std::optional<json> copy;
+            if (readFile(path, &copyBytes, &copyError) == ReadResult::Ok)
+                copy = parseText(copyBytes.trimmed(), &copyError);
+            if (!copy) {
+                qWarning().noquote() << "The daily copy" << path << "cannot be read either ("
+                                     << copyError << ")";
+                continue;
+            }
+            store->m_map = std::move(*copy);
+            store->m_restoredFrom = DailyCopies::dayOf(path);
+            recovered = true;
+            qWarning().noquote() << "The store was recovered from its daily copy" << path
+                                 << "with" << store->m_map.size() << "keys";
+            break;
+        }
+        if (!recovered)
+            qWarning().noquote() << "No copy of the store can be read; starting empty";
     }
 
     // The repair below overwrites both files: what could not be read is copied aside first, so
@@ -259,11 +314,14 @@ std::shared_ptr<PersistentStore> PersistentStore::open(const QString& directory,
                   backupError);
 
     QString writeError;
-    if (!writeBoth(store->m_mainPath, store->m_backupPath, store->serialized(), &writeError))
+    if (!repairBoth(store->m_mainPath, store->m_backupPath, store->serialized(), &writeError))
         throw StorageError(QStringLiteral("Unable to write the store file %1: %2")
                                .arg(store->m_mainPath, writeError)
                                .toStdString());
     ++store->m_openRewrites;
+    // Until the user has been told of the damage, the daily copies are the only other record of
+    // what was lost: this run removes none of them.
+    store->m_keepOldCopies = !store->m_damagedFiles.isEmpty();
     return store;
 }
 
@@ -322,7 +380,7 @@ void PersistentStore::rewriteNow() {
         return;
     m_pending = false;
     if (!m_writer)
-        m_writer = std::make_unique<StoreFileWriter>(m_mainPath, m_backupPath);
+        m_writer = std::make_unique<StoreFileWriter>(m_mainPath, m_backupPath, m_keepOldCopies);
     m_writer->submit(serialized(), m_dailyCopies.dueCopyPath(TestHooks::dateTimeNow().date()));
 }
 

@@ -42,6 +42,10 @@ public:
     // overwrote it.
     const QList<DamagedStoreFile>& damagedFiles() const { return m_damagedFiles; }
 
+    // The day of the daily copy the store was taken from because both its files were damaged;
+    // invalid when it was not.
+    QDate restoredFrom() const { return m_restoredFrom; }
+
     QString mainPath() const { return m_mainPath; }
     QString backupPath() const { return m_backupPath; }
     QString folder() const;
@@ -64,6 +68,9 @@ private:
     DailyCopies m_dailyCopies;
     std::unique_ptr<StoreFileWriter> m_writer;
     QList<DamagedStoreFile> m_damagedFiles;
+    QDate m_restoredFrom;
+    // Set when the store opened damaged: no daily copy is removed during this run.
+    bool m_keepOldCopies = false;
 };
 
 // The Storage over the persistent store.

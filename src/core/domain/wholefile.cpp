@@ -9,7 +9,11 @@
 #include <io.h>
 #include <windows.h>
 #else
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -55,14 +59,65 @@ QString resolvedPath(const QString& path) {
     return resolved;
 }
 
-bool writeAtomically(const QString& linkOrPath, const QByteArray& bytes, QString* error) {
+bool isFileOrAbsent(const QString& path, QString* error) {
+    const QFileInfo info(path);
+    if (!info.exists() || info.isFile())
+        return true;
+    *error = info.isDir() ? QStringLiteral("Is a directory") : QStringLiteral("Not a regular file");
+    return false;
+}
+
+bool openForReading(QFile& file, const QString& path, QString* error) {
+    // Opening a pipe waits for a writer, and opening a device may do anything: neither is opened.
+    if (!isFileOrAbsent(path, error))
+        return false;
+#ifdef Q_OS_WIN
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+#else
+    // What the path names may change after the look above: the open itself never waits, and
+    // what it opened is looked at again.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        *error = QStringLiteral("Not a regular file");
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        *error = file.errorString();
+        ::close(fd);
+        return false;
+    }
+    return true;
+#endif
+}
+
+bool prepareReplacement(const QString& linkOrPath, const QByteArray& bytes, QString* error) {
     // A file kept in a synced folder through a link must stay a link: the new text replaces the
-    // link's target, not the link. The fixed temporary name means at most one leftover, which the
-    // next write overwrites.
+    // link's target, not the link. Only a regular file is ever replaced: a rename over a device
+    // or a pipe would put a plain file in its place.
     const QString path = resolvedPath(linkOrPath);
+    QString reason;
+    if (!isFileOrAbsent(path, &reason)) {
+        *error = QStringLiteral("%1: %2").arg(path, reason);
+        return false;
+    }
+    // The fixed temporary name means at most one leftover, which is removed here. The new one
+    // is created afresh, so that no link or pipe left in its place is ever written through.
     const QString temp = tempPathOf(path);
+    QFile::remove(temp);
     QFile file(temp);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         *error = file.errorString();
         return false;
     }
@@ -76,12 +131,32 @@ bool writeAtomically(const QString& linkOrPath, const QByteArray& bytes, QString
     if (QFileInfo::exists(path))
         file.setPermissions(QFile::permissions(path));
     file.close();
+    return true;
+}
+
+bool commitReplacement(const QString& linkOrPath, QString* error) {
+    const QString path = resolvedPath(linkOrPath);
+    const QString temp = tempPathOf(path);
+    QString reason;
+    if (!isFileOrAbsent(path, &reason)) {
+        *error = QStringLiteral("%1: %2").arg(path, reason);
+        QFile::remove(temp);
+        return false;
+    }
     if (!replaceFile(temp, path)) {
         *error = QStringLiteral("cannot replace %1").arg(path);
         QFile::remove(temp);
         return false;
     }
     return true;
+}
+
+void dropReplacement(const QString& linkOrPath) {
+    QFile::remove(tempPathOf(resolvedPath(linkOrPath)));
+}
+
+bool writeAtomically(const QString& linkOrPath, const QByteArray& bytes, QString* error) {
+    return prepareReplacement(linkOrPath, bytes, error) && commitReplacement(linkOrPath, error);
 }
 
 std::optional<QByteArray> readBounded(const QString& path, qint64 maxBytes, QString* error) {
@@ -99,11 +174,9 @@ std::optional<QByteArray> readBounded(const QString& path, qint64 maxBytes, QStr
                      .arg(path, QString::number(info.size()), QString::number(maxBytes));
         return std::nullopt;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
+    QFile file;
+    if (!openForReading(file, path, error))
         return std::nullopt;
-    }
     // One byte more than allowed: a file that grew since its size was read, or a device that
     // reports no size, is refused all the same.
     QByteArray bytes = file.read(maxBytes + 1);

@@ -13,6 +13,14 @@
 #include <limits>
 #include <random>
 
+#ifdef Q_OS_UNIX
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 const QByteArray kAbsent = QByteArrayLiteral("<absent>");
@@ -34,6 +42,47 @@ void writeAll(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+#ifdef Q_OS_UNIX
+// Makes at `path` a thing that is not a regular file; false when this user may not make it.
+bool makeNotAFile(const QString& path, const QString& kind) {
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == QLatin1String("pipe"))
+        return ::mkfifo(name.constData(), 0600) == 0;
+    if (kind == QLatin1String("device")) // the numbers of the null device, made here only
+        return ::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    if (kind == QLatin1String("socket")) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (name.size() >= qsizetype(sizeof(address.sun_path)))
+            return false;
+        std::copy(name.begin(), name.end(), address.sun_path);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool bound = fd >= 0 &&
+                           ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        return bound;
+    }
+    return QDir().mkpath(path);
+}
+
+// What `path` (once links are followed) is: "pipe", "device", "socket", "folder" or "file".
+QString kindOf(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return QStringLiteral("absent");
+    if (S_ISFIFO(status.st_mode))
+        return QStringLiteral("pipe");
+    if (S_ISCHR(status.st_mode))
+        return QStringLiteral("device");
+    if (S_ISSOCK(status.st_mode))
+        return QStringLiteral("socket");
+    if (S_ISDIR(status.st_mode))
+        return QStringLiteral("folder");
+    return QStringLiteral("file");
+}
+#endif
+
 } // namespace
 
 class TestStoreFile : public QObject {
@@ -43,6 +92,8 @@ class TestStoreFile : public QObject {
     QString m_dir;
     QString mainPath() const { return m_dir + QStringLiteral("/TopWork.json"); }
     QString backupPath() const { return m_dir + QStringLiteral("/TopWork.bak"); }
+    // The name of this test's folder, "docs3" for the third.
+    QString testRun() const { return QFileInfo(QFileInfo(m_dir).path()).fileName(); }
     std::shared_ptr<PersistentStore> open() { return PersistentStore::open(m_dir, QStringLiteral("TopWork")); }
 
 private Q_SLOTS:
@@ -221,7 +272,99 @@ private Q_SLOTS:
         QCOMPARE(readAll(target), QByteArray(R"({"a":1})"));
         QCOMPARE(readAll(StoragePrefs(store).damagedFiles().value(0).copy), QByteArray("{,"));
     }
+
+    // A store file or backup that is a pipe, a device, a socket or a folder, itself or behind a
+    // link, is neither read (a pipe would hang the start) nor replaced by a plain file: opening
+    // fails and everything stays as it was.
+    void notAFileStopsOpening_data() {
+        QTest::addColumn<bool>("backup");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("linked");
+        QTest::addColumn<QByteArray>("other");
+
+        const QByteArray good = R"({"a":1})";
+        for (const char* kind : {"pipe", "device", "socket", "folder"}) {
+            for (const bool linked : {false, true}) {
+                const char* how = linked ? "linked " : "";
+                QTest::addRow("main is a %s%s, good backup", how, kind)
+                    << false << QString::fromLatin1(kind) << linked << good;
+                QTest::addRow("backup is a %s%s, damaged main", how, kind)
+                    << true << QString::fromLatin1(kind) << linked << QByteArray("garbage");
+            }
+        }
+    }
+    void notAFileStopsOpening() {
+        QFETCH(bool, backup);
+        QFETCH(QString, kind);
+        QFETCH(bool, linked);
+        QFETCH(QByteArray, other);
+        QVERIFY(QDir().mkpath(m_dir));
+        const QString path = backup ? backupPath() : mainPath();
+        // A socket's name is short; the target of a link lives beside the test's folder.
+        const QString target = linked ? m_tmp.filePath(QStringLiteral("link") + testRun()) : path;
+        if (!makeNotAFile(target, kind))
+            QSKIP("this user cannot make such a file here");
+        if (linked)
+            QVERIFY(QFile::link(target, path));
+        writeAll(backup ? mainPath() : backupPath(), other);
+
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY_THROWS_EXCEPTION(StorageError, open());
+            QCOMPARE(kindOf(target), kind);
+            QCOMPARE(QFileInfo(path).isSymLink(), linked);
+            QCOMPARE(readAll(backup ? mainPath() : backupPath()), other);
+            // Nothing was set aside either: the next start finds everything as it was.
+            QCOMPARE(QDir(m_dir).entryList({QStringLiteral("TopWork unreadable*")}), QStringList());
+        }
+        QFile::remove(path);
+        QFile::remove(target);
+        QDir(target).removeRecursively();
+    }
+
+    // A rewrite never replaces what is not a file with a file: the backup that turned into a
+    // link to a pipe or a device stays that, while the main file takes the change.
+    void rewriteLeavesWhatIsNotAFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << QStringLiteral("pipe");
+        QTest::newRow("device") << QStringLiteral("device");
+        QTest::newRow("socket") << QStringLiteral("socket");
+    }
+    void rewriteLeavesWhatIsNotAFile() {
+        QFETCH(QString, kind);
+        auto store = open();
+        const QString target = m_tmp.filePath(QStringLiteral("link") + testRun());
+        if (!makeNotAFile(target, kind))
+            QSKIP("this user cannot make such a file here");
+        QVERIFY(QFile::remove(backupPath()));
+        QVERIFY(QFile::link(target, backupPath()));
+
+        StoragePrefs(store).setInt(QStringLiteral("a"), 1);
+        store->flush();
+        QCOMPARE(readAll(mainPath()), QByteArray(R"({"a":1})"));
+        QCOMPARE(kindOf(target), kind);
+        QVERIFY(QFileInfo(backupPath()).isSymLink());
+        QVERIFY(!QFileInfo::exists(target + QStringLiteral(".tmp")));
+        QFile::remove(target);
+    }
 #endif
+
+    // A repair that cannot write both files writes neither: the damaged main file stays, and the
+    // next start finds the same damage again instead of an empty store.
+    void failedRepairChangesNothing_data() {
+        QTest::addColumn<QString>("blocked");
+        QTest::newRow("backup is a folder") << QStringLiteral("TopWork.bak");
+        QTest::newRow("backup's rewrite cannot be made") << QStringLiteral("TopWork.bak.tmp");
+    }
+    void failedRepairChangesNothing() {
+        QFETCH(QString, blocked);
+        QVERIFY(QDir().mkpath(m_dir + QLatin1Char('/') + blocked + QStringLiteral("/inside")));
+        writeAll(mainPath(), "garbage");
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY_THROWS_EXCEPTION(StorageError, open());
+            QCOMPARE(readAll(mainPath()), QByteArray("garbage"));
+            QVERIFY(!QFileInfo::exists(mainPath() + QStringLiteral(".tmp")));
+        }
+    }
 
     void unreadableMainFileStopsOpening() {
         // A main "file" that cannot be read is not damaged content: opening must fail rather
