@@ -237,6 +237,14 @@ int runCommandLine(const CommandLineOptions& options, const DocumentsLocator& do
             return *code;
         if (!folderUsable || lock.tryLock())
             return headless(options, address.storeFolder);
+        if (const std::optional<QString> host = lock.heldOnOtherComputer()) {
+            printErr(QStringLiteral("Top Work: the store in %1 is in use by Top Work on the "
+                                    "computer \"%2\"; nothing was changed. If Top Work is not "
+                                    "running there, remove the file %3 and try again.")
+                         .arg(QDir::toNativeSeparators(address.storeFolder), *host,
+                              QDir::toNativeSeparators(lock.path())));
+            return ExitCode::storeUnavailable;
+        }
         if (clock.elapsed() > busyWaitMs) {
             printErr(QStringLiteral("Top Work: another process is using the store in %1 and does "
                                     "not answer; nothing was changed.")

@@ -5,11 +5,13 @@
 #include "widget/habitsrequesthandler.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QSysInfo>
 #include <QTimer>
 #include <exception>
 
@@ -26,6 +28,9 @@ namespace {
 constexpr int maxConnections = 16;
 // A client that has said nothing useful by then is dropped.
 constexpr int connectionLifetimeMs = 30000;
+// A holder writes its details into the lock file right after making it; a lock file still
+// without them after this long was cut short (a power cut) or damaged, not being written.
+constexpr qint64 unreadableLockAgeMs = 3000;
 
 QString userKey() {
 #if defined(Q_OS_UNIX)
@@ -216,11 +221,46 @@ std::optional<MethodResponse> callRunningInstance(const QString& serverName, con
 }
 
 StoreLock::StoreLock(const QString& lockPath)
-    : m_lock(lockPath) {
+    : m_path(lockPath)
+    , m_lock(lockPath) {
     // A running copy may hold the lock for days; only a dead holder makes it stale.
     m_lock.setStaleLockTime(0);
 }
 
 bool StoreLock::tryLock() {
-    return m_lock.isLocked() || m_lock.tryLock(0);
+    if (m_lock.isLocked() || m_lock.tryLock(0))
+        return true;
+    if (m_lock.error() != QLockFile::LockFailedError || !isUnreadableAndOld())
+        return false;
+    // Two starts may find the same damaged lock: the one that removes it second must not remove
+    // the lock the first has taken meanwhile, so both remove under one more lock, and look again.
+    QLockFile removing(m_path + QStringLiteral(".rmlock"));
+    if (!removing.tryLock(0) || !isUnreadableAndOld())
+        return false;
+    LogUtil::d(QStringLiteral("Taking over an unreadable lock: ") + m_path);
+    return m_lock.removeStaleLockFile() && m_lock.tryLock(0);
+}
+
+bool StoreLock::isUnreadableAndOld() const {
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (m_lock.getLockInfo(&pid, &host, &application))
+        return false;
+    const QFileInfo file(m_path);
+    if (!file.exists())
+        return false;
+    const qint64 age =
+        QDateTime::currentMSecsSinceEpoch() - file.lastModified().toMSecsSinceEpoch();
+    return qAbs(age) > unreadableLockAgeMs;
+}
+
+std::optional<QString> StoreLock::heldOnOtherComputer() const {
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (m_lock.isLocked() || !m_lock.getLockInfo(&pid, &host, &application) || host.isEmpty() ||
+        host == QSysInfo::machineHostName())
+        return std::nullopt;
+    return host;
 }

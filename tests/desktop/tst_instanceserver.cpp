@@ -6,8 +6,11 @@
 #include "recordinglogger.h"
 #include "startup/testhooks.h"
 
+#include <QDateTime>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -126,6 +129,49 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QLocalSocket::UnconnectedState, 5000);
         QVERIFY(socket.readAll().contains("too-long"));
         QCOMPARE(state->findHabit(1)->progress(), (QList<int>{1}));
+    }
+
+    void storeLockTakesOverOnlyWhatNobodyHolds_data() {
+        QTest::addColumn<QByteArray>("content"); // null: held by this live process
+        QTest::addColumn<int>("ageSeconds");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QString>("otherComputer");
+        const QByteArray here = QSysInfo::machineHostName().toUtf8();
+        QTest::newRow("held by a live process") << QByteArray() << 3600 << false << QString();
+        QTest::newRow("left by a dead process") << "999999999\ntopwork\n" + here + "\n"
+                                                << 0 << true << QString();
+        // A holder may be about to write its details into a lock file it has just made.
+        QTest::newRow("empty, just made") << QByteArray("") << 0 << false << QString();
+        QTest::newRow("empty, old") << QByteArray("") << 60 << true << QString();
+        QTest::newRow("garbled, just made") << QByteArray("\xff\x01\n") << 0 << false << QString();
+        QTest::newRow("garbled, old") << QByteArray("\xff\x01\n") << 60 << true << QString();
+        QTest::newRow("no process id, old") << "topwork\n\n" + here + "\n"
+                                            << 60 << true << QString();
+        // That computer may really be using the folder.
+        QTest::newRow("another computer's") << QByteArray("4242\ntopwork\nother-laptop\n") << 3600
+                                            << false << QStringLiteral("other-laptop");
+    }
+    void storeLockTakesOverOnlyWhatNobodyHolds() {
+        QFETCH(QByteArray, content);
+        QFETCH(int, ageSeconds);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("TopWork.lock"));
+        QLockFile live(path);
+        if (content.isNull()) {
+            QVERIFY(live.tryLock(0));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
+                                 QFileDevice::FileModificationTime));
+        file.close();
+        StoreLock lock(path);
+        QTEST(lock.tryLock(), "taken");
+        QTEST(lock.heldOnOtherComputer().value_or(QString()), "otherComputer");
     }
 
     void leftoverSocketFileIsReplaced() {
