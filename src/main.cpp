@@ -182,6 +182,10 @@ int main(int argc, char* argv[]) {
     // the loader: the fonts wait until after it.
     HeapReserve::ArenaReserve loaderHeap(6 * 1024 * 1024);
     QGuiApplication app(argc, argv);
+    // The toolkit has taken its own options; whatever is left, a script's typo for one of the
+    // program's own options say, is refused rather than opening a window the script waits on.
+    if (const std::optional<int> code = refuseArgumentsLeftOver(QCoreApplication::arguments()))
+        return *code;
     phase("application");
     // With OpenGL, the driver comes up beside the loading instead of inside the window's
     // constructor, after everything else. It takes longer than the loading, so it starts first;

@@ -34,6 +34,12 @@ private Q_SLOTS:
             << QStringList{"--list-json", "--track", "1"} << Mode::Invalid << qint64(1);
         QTest::newRow("stranger beside ours")
             << QStringList{"--list-json", "--verbose"} << Mode::Invalid << qint64(0);
+        QTest::newRow("track twice")
+            << QStringList{"--track", "1", "--track", "2"} << Mode::Invalid << qint64(1);
+        QTest::newRow("track twice, the same id")
+            << QStringList{"--track=1", "--track", "1"} << Mode::Invalid << qint64(1);
+        QTest::newRow("help before tracking twice")
+            << QStringList{"-h", "--track", "1", "--track=2"} << Mode::Help << qint64(2);
     }
     void parse() {
         QFETCH(QStringList, arguments);

@@ -135,6 +135,29 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(home.storePath()));
     }
 
+    void unknownArgumentsAreRefused_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("refused");
+        QTest::newRow("ours misspelt") << QStringList{"--LIST-JSON"} << QByteArray("--LIST-JSON");
+        QTest::newRow("a dash") << QStringList{"-"} << QByteArray("unknown option: -\n");
+        QTest::newRow("two dashes") << QStringList{"--"} << QByteArray("unknown option: --\n");
+        QTest::newRow("a file") << QStringList{"notes.txt"} << QByteArray("notes.txt");
+        QTest::newRow("after the toolkit's")
+            << QStringList{"-platform", "offscreen", "--lsit-json"} << QByteArray("--lsit-json");
+    }
+    void unknownArgumentsAreRefused() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, refused);
+        Home home;
+        home.seed({onceADay(1, {1, 1})});
+        const QByteArray before = home.storeBytes();
+        const Run run = home.run(arguments, true);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(refused) && run.err.contains("Try 'topwork --help'."), run.err);
+        QCOMPARE(home.storeBytes(), before);
+        QVERIFY(!QFile::exists(home.documents() + QStringLiteral("/TopWork.lock")));
+    }
+
     void withoutARunningCopyTheStoreChanges() {
         Home home;
         home.seed({onceADay(1, {1, 1}), onceADay(2, {})});
@@ -264,7 +287,11 @@ private Q_SLOTS:
         home.seed({onceADay(1, {1, 1}), onceADay(2, {1})});
         QProcess first;
         first.setProcessEnvironment(home.environment(true));
-        first.start(QStringLiteral(TOPWORK_BINARY), {});
+        // The toolkit's own options are the toolkit's.
+        first.start(QStringLiteral(TOPWORK_BINARY),
+                    {QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                     QStringLiteral("--qwindowtitle"), QStringLiteral("Top Work"),
+                     QStringLiteral("-style"), QStringLiteral("Material")});
         QVERIFY(first.waitForStarted());
         QVERIFY2(home.waitForSocket(20000), first.readAllStandardError());
 
