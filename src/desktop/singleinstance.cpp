@@ -28,6 +28,11 @@ namespace {
 constexpr int maxConnections = 16;
 // A client that has said nothing useful by then is dropped.
 constexpr int connectionLifetimeMs = 30000;
+// Requests served from one connection before the event loop gets its turn again, so that a
+// client sending thousands of lines at once cannot keep the window and other clients waiting.
+constexpr int requestsPerTurn = 16;
+// Set on a connection whose next requests wait for the next turn.
+constexpr const char* resumingProperty = "topworkResuming";
 // A holder writes its details into the lock file right after making it; a lock file still
 // without them after this long was cut short (a power cut) or damaged, not being written.
 constexpr qint64 unreadableLockAgeMs = 3000;
@@ -118,7 +123,18 @@ void InstanceServer::onNewConnection() {
 }
 
 void InstanceServer::onReadyRead(QLocalSocket* socket) {
-    while (socket->canReadLine()) {
+    // Lines already read wait for the turn that was asked for, in order.
+    if (socket->property(resumingProperty).toBool())
+        return;
+    for (int served = 0; socket->canReadLine(); ++served) {
+        if (served == requestsPerTurn) {
+            socket->setProperty(resumingProperty, true);
+            QTimer::singleShot(0, socket, [this, socket] {
+                socket->setProperty(resumingProperty, false);
+                onReadyRead(socket);
+            });
+            return;
+        }
         const QByteArray line = socket->readLine(maxRequestLineSize + 2);
         if (line.size() > maxRequestLineSize || !line.endsWith('\n')) {
             writeLine(socket,
@@ -155,7 +171,12 @@ void InstanceServer::serve(QLocalSocket* socket, const QByteArray& line) {
     try {
         if (call->method == QLatin1String("activate")) {
             reply(MethodResponse::success());
-            Q_EMIT activationRequested();
+            // Coming to the front once is all any number of requests at once can ask for.
+            if (!m_activatedThisTurn) {
+                m_activatedThisTurn = true;
+                QTimer::singleShot(0, this, [this] { m_activatedThisTurn = false; });
+                Q_EMIT activationRequested();
+            }
             return;
         }
         if (call->method == QLatin1String("hasHabit")) {
@@ -168,6 +189,14 @@ void InstanceServer::serve(QLocalSocket* socket, const QByteArray& line) {
             }
             const std::optional<Habit> habit = m_state->findHabit(id->get<qint64>());
             reply(MethodResponse::success(habit.has_value() && !habit->isDeleted()));
+            return;
+        }
+        if (call->method != QLatin1String("trackHabit") &&
+            call->method != QLatin1String("onHabitCurrentStepClicked") &&
+            call->method != QLatin1String("getHabitsListWidgetData")) {
+            reply(MethodResponse::failure(QStringLiteral("unknown-method"),
+                                          QStringLiteral("No such method: ") +
+                                              call->method.left(100)));
             return;
         }
         // The token goes back on the same connection, as a call line before the answer.

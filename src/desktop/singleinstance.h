@@ -55,6 +55,7 @@ private:
     TheState* m_state;
     QLocalServer* m_server;
     QString m_error;
+    bool m_activatedThisTurn = false;
 };
 
 // The other side: one call to the running copy. None when no copy answers on `serverName`

@@ -101,7 +101,8 @@ private Q_SLOTS:
                 "{\"result\":null}"}));
         QCOMPARE(state->findHabit(1)->progress(), (QList<int>{1, 1}));
         QCOMPARE(exchange(socket, "{\"method\":\"unknown\",\"arguments\":[1]}\n", 1),
-                 QList<QByteArray>{"{\"result\":null}"});
+                 QList<QByteArray>{"{\"error\":{\"code\":\"unknown-method\",\"message\":"
+                                   "\"No such method: unknown\"}}"});
         const QList<QByteArray> list =
             exchange(socket, "{\"method\":\"getHabitsListWidgetData\"}\r\n", 1);
         QVERIFY(list.value(0).startsWith("{\"result\":\"{\\\"habits\\\":[{\\\"id\\\":1,"));
@@ -114,6 +115,47 @@ private Q_SLOTS:
             "{\"method\":\"trackHabit\",\"arguments\":" + QByteArray(1000, '[') + "}\n";
         QVERIFY(exchange(socket, deep, 1).value(0).contains("bad-call"));
         QCOMPARE(socket.state(), QLocalSocket::ConnectedState);
+    }
+
+    void aFloodOfRequestsLeavesRoomForOthers() {
+        QTemporaryDir runtime;
+        const auto state = stateWithOneHabit();
+        InstanceServer server(state.get());
+        const QString name = runtime.filePath(QStringLiteral("s.socket"));
+        QVERIFY(server.listen(name));
+        QSignalSpy activated(&server, &InstanceServer::activationRequested);
+        constexpr int flood = 5000;
+        QByteArray lines;
+        for (int i = 0; i < flood; ++i)
+            lines += "{\"method\":\"activate\"}\n";
+        QLocalSocket flooding;
+        flooding.connectToServer(name);
+        QVERIFY(flooding.waitForConnected(2000));
+        flooding.write(lines);
+        QVERIFY(flooding.waitForBytesWritten(2000));
+        QTest::qWait(50);
+
+        // A second start handing over is answered while the flood is still being served.
+        QLocalSocket other;
+        other.connectToServer(name);
+        QVERIFY(other.waitForConnected(2000));
+        QCOMPARE(exchange(other, "{\"method\":\"activate\"}\n", 1),
+                 QList<QByteArray>{"{\"result\":null}"});
+        int answered = 0;
+        while (flooding.canReadLine())
+            answered += flooding.readLine().trimmed() == "{\"result\":null}" ? 1 : 0;
+        QVERIFY2(answered < flood, qPrintable(QString::number(answered)));
+
+        // Every line is answered all the same, but the window comes up far fewer times.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                while (flooding.canReadLine())
+                    answered += flooding.readLine().trimmed() == "{\"result\":null}" ? 1 : 0;
+                return answered == flood;
+            },
+            20000));
+        QVERIFY2(!activated.isEmpty() && activated.size() <= flood / 10,
+                 qPrintable(QString::number(activated.size())));
     }
 
     void overlongLineClosesTheConnection() {
