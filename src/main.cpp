@@ -101,7 +101,8 @@ QList<StartupFonts::DrawnText> firstScreenTexts(const TheState& state, bool russ
                                             ProductDescription::textIn(russian), names, letters);
 }
 
-int showStartupError(QGuiApplication& app, FontLoader& fonts, const QString& message) {
+int showStartupError(QGuiApplication& app, FontLoader& fonts, const QString& message,
+                     int exitCode = 1) {
     fonts.finish();
     std::fprintf(stderr, "Top Work could not start: %s\n", qUtf8Printable(message));
     QQmlApplicationEngine engine;
@@ -111,7 +112,7 @@ int showStartupError(QGuiApplication& app, FontLoader& fonts, const QString& mes
         QGuiApplication::platformName() != QLatin1String("offscreen") &&
         QGuiApplication::platformName() != QLatin1String("minimal"))
         app.exec();
-    return 1;
+    return exitCode;
 }
 
 #ifdef TOPWORK_FIRST_FRAME_PROBE
@@ -181,6 +182,10 @@ int main(int argc, char* argv[]) {
     // the loader: the fonts wait until after it.
     HeapReserve::ArenaReserve loaderHeap(6 * 1024 * 1024);
     QGuiApplication app(argc, argv);
+    // The toolkit has taken its own options; whatever is left, a script's typo for one of the
+    // program's own options say, is refused rather than opening a window the script waits on.
+    if (const std::optional<int> code = refuseArgumentsLeftOver(QCoreApplication::arguments()))
+        return *code;
     phase("application");
     // With OpenGL, the driver comes up beside the loading instead of inside the window's
     // constructor, after everything else. It takes longer than the loading, so it starts first;
@@ -210,8 +215,14 @@ int main(int argc, char* argv[]) {
 
     // One window per store: a second start hands over to the first and ends here.
     DesktopInstance instance(&StorageProviderPrefs::documentsFolder);
-    if (const std::optional<int> code = instance.handOverOrLock())
+    if (const std::optional<int> code = instance.handOverOrLock()) {
+        // Only the user can clear a lock held on another computer: said where they see it.
+        if (const QString problem = instance.lockProblem(); !problem.isEmpty()) {
+            graphics.finish();
+            return showStartupError(app, fonts, problem, *code);
+        }
         return *code;
+    }
     phase("instance");
     LoaderService::serve();
     // Building the window takes about this much heap; it is made present now, while the loader

@@ -150,6 +150,7 @@ CommandLineOptions CommandLineOptions::parse(const QStringList& arguments) {
         refused.error = why;
         return refused;
     };
+    bool tracked = false;
     for (qsizetype i = 0; i < given.size(); ++i) {
         const QString& argument = given.at(i);
         Mode mode = Mode::Invalid;
@@ -160,6 +161,10 @@ CommandLineOptions CommandLineOptions::parse(const QStringList& arguments) {
         } else if (argument == QLatin1String("--track") ||
                    argument.startsWith(QLatin1String("--track="))) {
             mode = Mode::Track;
+            // One request per run, so that the exit status tells how that one went.
+            if (tracked && options.mode != Mode::Help)
+                return invalid(QStringLiteral("give --track only once"));
+            tracked = true;
             QString id;
             if (argument == QLatin1String("--track")) {
                 if (i + 1 >= given.size())
@@ -237,6 +242,14 @@ int runCommandLine(const CommandLineOptions& options, const DocumentsLocator& do
             return *code;
         if (!folderUsable || lock.tryLock())
             return headless(options, address.storeFolder);
+        if (const std::optional<QString> host = lock.heldOnOtherComputer()) {
+            printErr(QStringLiteral("Top Work: the store in %1 is in use by Top Work on the "
+                                    "computer \"%2\"; nothing was changed. If Top Work is not "
+                                    "running there, remove the file %3 and try again.")
+                         .arg(QDir::toNativeSeparators(address.storeFolder), *host,
+                              QDir::toNativeSeparators(lock.path())));
+            return ExitCode::storeUnavailable;
+        }
         if (clock.elapsed() > busyWaitMs) {
             printErr(QStringLiteral("Top Work: another process is using the store in %1 and does "
                                     "not answer; nothing was changed.")
@@ -245,4 +258,28 @@ int runCommandLine(const CommandLineOptions& options, const DocumentsLocator& do
         }
         QThread::msleep(50);
     }
+}
+
+std::optional<int> refuseArgumentsLeftOver(const QStringList& arguments) {
+    QStringList left = arguments.mid(1);
+    // Qt Quick Controls reads its own option from the arguments, where the toolkit leaves it.
+    for (qsizetype i = 0; i < left.size();) {
+        const QString& argument = left.at(i);
+        if (argument == QLatin1String("-style") || argument == QLatin1String("--style"))
+            left.remove(i, qMin<qsizetype>(2, left.size() - i));
+        else if (argument.startsWith(QLatin1String("-style=")) ||
+                 argument.startsWith(QLatin1String("--style=")))
+            left.remove(i);
+        else
+            ++i;
+    }
+    if (left.isEmpty())
+        return std::nullopt;
+    CommandLineOptions refused;
+    refused.mode = CommandLineOptions::Mode::Invalid;
+    refused.error =
+        (left.constFirst().startsWith(QLatin1Char('-')) ? QStringLiteral("unknown option: ")
+                                                        : QStringLiteral("unexpected argument: ")) +
+        left.constFirst();
+    return runCommandLine(refused, {});
 }

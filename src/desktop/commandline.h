@@ -33,3 +33,8 @@ using DocumentsLocator = std::function<std::optional<QString>()>;
 // is one, else with the store opened here under its lock, then flushed. Needs a core
 // application object and no display. Returns the exit code.
 int runCommandLine(const CommandLineOptions& options, const DocumentsLocator& documents);
+
+// For a window start: `arguments` are what the toolkit left of the command line once it took
+// its own options (the application's arguments, starting with the program). Anything left is
+// no one's, and the start is refused with the reason; none when nothing is left.
+std::optional<int> refuseArgumentsLeftOver(const QStringList& arguments);

@@ -46,6 +46,17 @@ std::optional<int> DesktopInstance::handOverOrLock() {
             return ExitCode::done;
         if (m_lock->tryLock())
             return std::nullopt;
+        // Another computer's copy cannot be asked, nor seen to have ended: only the user can
+        // tell, so waiting would not help.
+        if (const std::optional<QString> host = m_lock->heldOnOtherComputer()) {
+            m_lockProblem =
+                QStringLiteral("the store in %1 is in use by Top Work on the computer \"%2\". If "
+                               "Top Work is not running there, remove the file %3 and start "
+                               "again.")
+                    .arg(QDir::toNativeSeparators(m_address->storeFolder), *host,
+                         QDir::toNativeSeparators(m_lock->path()));
+            return ExitCode::storeUnavailable;
+        }
         if (clock.elapsed() > busyWaitMs) {
             std::fprintf(stderr,
                          "Top Work could not start: another process is using the store in %s "

@@ -30,6 +30,9 @@ public:
     // ExitCode::done when a running copy took over this start; storeUnavailable when another
     // process holds the store and does not answer; none when this process is now the one.
     std::optional<int> handOverOrLock();
+    // Why handOverOrLock() refused when the lock is held on another computer, for the user to
+    // read (nothing was printed yet); empty otherwise.
+    QString lockProblem() const { return m_lockProblem; }
     // Starts answering on the socket; a failure is logged, the window runs all the same.
     void serve(TheState* state);
     // Where the window was last time, as initial properties of the QML window that is about to
@@ -48,4 +51,5 @@ private:
     std::optional<InstanceAddress> m_address;
     std::unique_ptr<StoreLock> m_lock;
     InstanceServer* m_server = nullptr;
+    QString m_lockProblem;
 };

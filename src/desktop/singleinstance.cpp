@@ -5,11 +5,13 @@
 #include "widget/habitsrequesthandler.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QSysInfo>
 #include <QTimer>
 #include <exception>
 
@@ -26,6 +28,14 @@ namespace {
 constexpr int maxConnections = 16;
 // A client that has said nothing useful by then is dropped.
 constexpr int connectionLifetimeMs = 30000;
+// Requests served from one connection before the event loop gets its turn again, so that a
+// client sending thousands of lines at once cannot keep the window and other clients waiting.
+constexpr int requestsPerTurn = 16;
+// Set on a connection whose next requests wait for the next turn.
+constexpr const char* resumingProperty = "topworkResuming";
+// A holder writes its details into the lock file right after making it; a lock file still
+// without them after this long was cut short (a power cut) or damaged, not being written.
+constexpr qint64 unreadableLockAgeMs = 3000;
 
 QString userKey() {
 #if defined(Q_OS_UNIX)
@@ -113,7 +123,18 @@ void InstanceServer::onNewConnection() {
 }
 
 void InstanceServer::onReadyRead(QLocalSocket* socket) {
-    while (socket->canReadLine()) {
+    // Lines already read wait for the turn that was asked for, in order.
+    if (socket->property(resumingProperty).toBool())
+        return;
+    for (int served = 0; socket->canReadLine(); ++served) {
+        if (served == requestsPerTurn) {
+            socket->setProperty(resumingProperty, true);
+            QTimer::singleShot(0, socket, [this, socket] {
+                socket->setProperty(resumingProperty, false);
+                onReadyRead(socket);
+            });
+            return;
+        }
         const QByteArray line = socket->readLine(maxRequestLineSize + 2);
         if (line.size() > maxRequestLineSize || !line.endsWith('\n')) {
             writeLine(socket,
@@ -150,7 +171,12 @@ void InstanceServer::serve(QLocalSocket* socket, const QByteArray& line) {
     try {
         if (call->method == QLatin1String("activate")) {
             reply(MethodResponse::success());
-            Q_EMIT activationRequested();
+            // Coming to the front once is all any number of requests at once can ask for.
+            if (!m_activatedThisTurn) {
+                m_activatedThisTurn = true;
+                QTimer::singleShot(0, this, [this] { m_activatedThisTurn = false; });
+                Q_EMIT activationRequested();
+            }
             return;
         }
         if (call->method == QLatin1String("hasHabit")) {
@@ -163,6 +189,14 @@ void InstanceServer::serve(QLocalSocket* socket, const QByteArray& line) {
             }
             const std::optional<Habit> habit = m_state->findHabit(id->get<qint64>());
             reply(MethodResponse::success(habit.has_value() && !habit->isDeleted()));
+            return;
+        }
+        if (call->method != QLatin1String("trackHabit") &&
+            call->method != QLatin1String("onHabitCurrentStepClicked") &&
+            call->method != QLatin1String("getHabitsListWidgetData")) {
+            reply(MethodResponse::failure(QStringLiteral("unknown-method"),
+                                          QStringLiteral("No such method: ") +
+                                              call->method.left(100)));
             return;
         }
         // The token goes back on the same connection, as a call line before the answer.
@@ -216,11 +250,46 @@ std::optional<MethodResponse> callRunningInstance(const QString& serverName, con
 }
 
 StoreLock::StoreLock(const QString& lockPath)
-    : m_lock(lockPath) {
+    : m_path(lockPath)
+    , m_lock(lockPath) {
     // A running copy may hold the lock for days; only a dead holder makes it stale.
     m_lock.setStaleLockTime(0);
 }
 
 bool StoreLock::tryLock() {
-    return m_lock.isLocked() || m_lock.tryLock(0);
+    if (m_lock.isLocked() || m_lock.tryLock(0))
+        return true;
+    if (m_lock.error() != QLockFile::LockFailedError || !isUnreadableAndOld())
+        return false;
+    // Two starts may find the same damaged lock: the one that removes it second must not remove
+    // the lock the first has taken meanwhile, so both remove under one more lock, and look again.
+    QLockFile removing(m_path + QStringLiteral(".rmlock"));
+    if (!removing.tryLock(0) || !isUnreadableAndOld())
+        return false;
+    LogUtil::d(QStringLiteral("Taking over an unreadable lock: ") + m_path);
+    return m_lock.removeStaleLockFile() && m_lock.tryLock(0);
+}
+
+bool StoreLock::isUnreadableAndOld() const {
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (m_lock.getLockInfo(&pid, &host, &application))
+        return false;
+    const QFileInfo file(m_path);
+    if (!file.exists())
+        return false;
+    const qint64 age =
+        QDateTime::currentMSecsSinceEpoch() - file.lastModified().toMSecsSinceEpoch();
+    return qAbs(age) > unreadableLockAgeMs;
+}
+
+std::optional<QString> StoreLock::heldOnOtherComputer() const {
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (m_lock.isLocked() || !m_lock.getLockInfo(&pid, &host, &application) || host.isEmpty() ||
+        host == QSysInfo::machineHostName())
+        return std::nullopt;
+    return host;
 }

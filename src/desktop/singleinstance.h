@@ -55,6 +55,7 @@ private:
     TheState* m_state;
     QLocalServer* m_server;
     QString m_error;
+    bool m_activatedThisTurn = false;
 };
 
 // The other side: one call to the running copy. None when no copy answers on `serverName`
@@ -66,10 +67,19 @@ std::optional<MethodResponse> callRunningInstance(const QString& serverName, con
 class StoreLock {
 public:
     explicit StoreLock(const QString& lockPath);
-    // Takes the lock unless a live process holds it; a lock left by a dead process is taken over.
+    // Takes the lock unless a live process holds it. A lock left by a dead process is taken
+    // over, and so is one whose holder's details cannot be read (empty or damaged) once it is
+    // old enough that no holder can still be writing them.
     bool tryLock();
     bool isLocked() const { return m_lock.isLocked(); }
+    QString path() const { return m_path; }
+    // The computer named in a lock that is not this one's (a store folder shared between
+    // computers); none when the lock is ours, this computer's, or cannot be read.
+    std::optional<QString> heldOnOtherComputer() const;
 
 private:
+    bool isUnreadableAndOld() const;
+
+    QString m_path;
     QLockFile m_lock;
 };

@@ -11,8 +11,10 @@ namespace {
 // Enough of the title bar to grab it with the mouse.
 constexpr int grabWidth = 100;
 constexpr int grabHeight = 32;
-// A saved size beyond this is damage, not a window.
-constexpr int maxExtent = 100000;
+// A saved place beyond this is damage, not a window.
+constexpr qint64 maxExtent = 100000;
+// Nor is a window larger than this (window systems take no larger one: X11 counts in 16 bits).
+constexpr qint64 maxSide = 32767;
 
 std::unique_ptr<QSettings> placementSettings() {
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
@@ -26,8 +28,13 @@ const QString maximizedKey = QStringLiteral("window/maximized");
 
 std::optional<QRect> WindowPlacement::placeOnScreens(const QRect& saved,
                                                      const QList<QRect>& availableScreens) {
-    if (!saved.isValid() || saved.width() > maxExtent || saved.height() > maxExtent ||
-        qAbs(saved.x()) > maxExtent || qAbs(saved.y()) > maxExtent || availableScreens.isEmpty())
+    // In 64 bits: a damaged file may give any int, and qAbs(INT_MIN) or the far corner of a
+    // rect near the ends of int overflow.
+    const qint64 width = qint64(saved.right()) - saved.left() + 1;
+    const qint64 height = qint64(saved.bottom()) - saved.top() + 1;
+    if (width <= 0 || height <= 0 || width > maxSide || height > maxSide ||
+        qAbs(qint64(saved.x())) > maxExtent || qAbs(qint64(saved.y())) > maxExtent ||
+        availableScreens.isEmpty())
         return std::nullopt;
     const QRect titleBar(saved.x(), saved.y(), saved.width(), qMin(grabHeight, saved.height()));
     for (const QRect& screen : availableScreens) {

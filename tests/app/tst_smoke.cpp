@@ -131,6 +131,9 @@ private Q_SLOTS:
             << QByteArray("360 560 normal");
         QTest::newRow("damaged") << QByteArray("geometry=not a place\nmaximized=maybe\n")
                                  << QByteArray();
+        QTest::newRow("damaged, at the ends of int")
+            << QByteArray("geometry=@Rect(-2147483648 -2147483648 100000 100000)\n")
+            << QByteArray();
     }
     void windowIsMadeWhereItWas() {
         QFETCH(QByteArray, saved);

@@ -3,6 +3,7 @@
 #include "desktop/windowplacement.h"
 
 #include <QTest>
+#include <limits>
 
 using Mode = CommandLineOptions::Mode;
 Q_DECLARE_METATYPE(CommandLineOptions::Mode)
@@ -33,6 +34,12 @@ private Q_SLOTS:
             << QStringList{"--list-json", "--track", "1"} << Mode::Invalid << qint64(1);
         QTest::newRow("stranger beside ours")
             << QStringList{"--list-json", "--verbose"} << Mode::Invalid << qint64(0);
+        QTest::newRow("track twice")
+            << QStringList{"--track", "1", "--track", "2"} << Mode::Invalid << qint64(1);
+        QTest::newRow("track twice, the same id")
+            << QStringList{"--track=1", "--track", "1"} << Mode::Invalid << qint64(1);
+        QTest::newRow("help before tracking twice")
+            << QStringList{"-h", "--track", "1", "--track=2"} << Mode::Help << qint64(2);
     }
     void parse() {
         QFETCH(QStringList, arguments);
@@ -72,6 +79,21 @@ private Q_SLOTS:
             << QRect(-5000, -5000, 4000, 3000) << QList<QRect>{QRect(0, 0, 1280, 800)}
             << std::optional<QRect>(QRect(0, 0, 1280, 800));
         QTest::newRow("damaged size") << QRect(0, 0, 1000000, 600) << two << std::optional<QRect>();
+        // Damaged files may hold any int; nothing may overflow on the way to refusing them.
+        constexpr int least = std::numeric_limits<int>::min();
+        constexpr int most = std::numeric_limits<int>::max();
+        QTest::newRow("at the least int")
+            << QRect(least, least, 100000, 100000) << two << std::optional<QRect>();
+        QTest::newRow("left at the least int")
+            << QRect(least, 100, 800, 600) << two << std::optional<QRect>();
+        QTest::newRow("top at the least int")
+            << QRect(100, least, 800, 600) << two << std::optional<QRect>();
+        QTest::newRow("right beyond the largest int")
+            << QRect(most - 100, 100, 800, 600) << two << std::optional<QRect>();
+        QTest::newRow("larger than any screen")
+            << QRect(0, 0, 100000, 100000) << two << std::optional<QRect>();
+        QTest::newRow("larger than a window can be")
+            << QRect(0, 0, 40000, 600) << two << std::optional<QRect>();
         QTest::newRow("no screens")
             << QRect(100, 100, 800, 600) << QList<QRect>{} << std::optional<QRect>();
     }

@@ -3,6 +3,7 @@
 #include "domain/repo.h"
 #include "domain/storageprefs.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -134,6 +135,29 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(home.storePath()));
     }
 
+    void unknownArgumentsAreRefused_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("refused");
+        QTest::newRow("ours misspelt") << QStringList{"--LIST-JSON"} << QByteArray("--LIST-JSON");
+        QTest::newRow("a dash") << QStringList{"-"} << QByteArray("unknown option: -\n");
+        QTest::newRow("two dashes") << QStringList{"--"} << QByteArray("unknown option: --\n");
+        QTest::newRow("a file") << QStringList{"notes.txt"} << QByteArray("notes.txt");
+        QTest::newRow("after the toolkit's")
+            << QStringList{"-platform", "offscreen", "--lsit-json"} << QByteArray("--lsit-json");
+    }
+    void unknownArgumentsAreRefused() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, refused);
+        Home home;
+        home.seed({onceADay(1, {1, 1})});
+        const QByteArray before = home.storeBytes();
+        const Run run = home.run(arguments, true);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(refused) && run.err.contains("Try 'topwork --help'."), run.err);
+        QCOMPARE(home.storeBytes(), before);
+        QVERIFY(!QFile::exists(home.documents() + QStringLiteral("/TopWork.lock")));
+    }
+
     void withoutARunningCopyTheStoreChanges() {
         Home home;
         home.seed({onceADay(1, {1, 1}), onceADay(2, {})});
@@ -188,16 +212,74 @@ private Q_SLOTS:
         QCOMPARE(home.run({QStringLiteral("--track"), QStringLiteral("1")}).exitCode, 0);
     }
 
-    void staleLockOfADeadProcessIsTakenOver() {
+    void staleLockIsTakenOver_data() {
+        QTest::addColumn<QByteArray>("content");
+        // A lock whose holder no longer runs.
+        QTest::newRow("dead process")
+            << "999999999\ntopwork\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+        // Made, and then the power went.
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("garbled") << QByteArray("\xff\x01 not a lock\n\n\n");
+    }
+    void staleLockIsTakenOver() {
+        QFETCH(QByteArray, content);
         Home home;
         home.seed({onceADay(1, {1, 1})});
-        // A lock whose holder no longer runs.
         QFile stale(home.documents() + QStringLiteral("/TopWork.lock"));
         QVERIFY(stale.open(QIODevice::WriteOnly));
-        stale.write("999999999\ntopwork\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        stale.write(content);
+        QVERIFY(stale.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                  QFileDevice::FileModificationTime));
         stale.close();
-        QCOMPARE(home.run({QStringLiteral("--track"), QStringLiteral("1")}).exitCode, 0);
+        const Run track = home.run({QStringLiteral("--track"), QStringLiteral("1")});
+        QVERIFY2(track.exitCode == 0, track.err);
         QCOMPARE(home.storedProgress(1), (QList<int>{1, 1, 1}));
+        QVERIFY(!QFile::exists(stale.fileName()));
+        // A window starts over such a lock as well.
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write(content);
+        QVERIFY(stale.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                  QFileDevice::FileModificationTime));
+        stale.close();
+        QProcess window;
+        window.setProcessEnvironment(home.environment(true));
+        window.start(QStringLiteral(TOPWORK_BINARY), {});
+        QVERIFY(window.waitForStarted());
+        QVERIFY2(home.waitForSocket(20000), window.readAllStandardError());
+        ::kill(pid_t(window.processId()), SIGTERM);
+        QVERIFY(window.waitForFinished(10000));
+        QCOMPARE(window.exitCode(), 0);
+    }
+
+    void lockOfAnotherComputerIsLeftAndNamed() {
+        Home home;
+        home.seed({onceADay(1, {1, 1})});
+        // The documents folder is synced with a laptop where the program runs.
+        const QString lockPath = home.documents() + QStringLiteral("/TopWork.lock");
+        QFile lock(lockPath);
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write("4242\ntopwork\nother-laptop\n");
+        QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
+        lock.close();
+        const QByteArray before = home.storeBytes();
+        const QByteArray lockName = QDir::toNativeSeparators(lockPath).toUtf8();
+
+        const Run track = home.run({QStringLiteral("--track"), QStringLiteral("1")});
+        QCOMPARE(track.exitCode, 2);
+        QVERIFY2(track.err.contains("on the computer \"other-laptop\"") &&
+                     track.err.contains("nothing was changed") && track.err.contains(lockName),
+                 track.err);
+        QCOMPARE(home.storeBytes(), before);
+
+        const Run window = home.run({}, true);
+        QCOMPARE(window.exitCode, 2);
+        QVERIFY2(window.err.contains("Top Work could not start: ") &&
+                     window.err.contains("on the computer \"other-laptop\"") &&
+                     window.err.contains(lockName),
+                 window.err);
+        QCOMPARE(home.storeBytes(), before);
+        QVERIFY(QFile::exists(lockPath));
     }
 
     void oneRunningCopyServesEveryStart() {
@@ -205,7 +287,11 @@ private Q_SLOTS:
         home.seed({onceADay(1, {1, 1}), onceADay(2, {1})});
         QProcess first;
         first.setProcessEnvironment(home.environment(true));
-        first.start(QStringLiteral(TOPWORK_BINARY), {});
+        // The toolkit's own options are the toolkit's.
+        first.start(QStringLiteral(TOPWORK_BINARY),
+                    {QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                     QStringLiteral("--qwindowtitle"), QStringLiteral("Top Work"),
+                     QStringLiteral("-style"), QStringLiteral("Material")});
         QVERIFY(first.waitForStarted());
         QVERIFY2(home.waitForSocket(20000), first.readAllStandardError());
 

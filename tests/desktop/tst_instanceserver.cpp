@@ -6,8 +6,11 @@
 #include "recordinglogger.h"
 #include "startup/testhooks.h"
 
+#include <QDateTime>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -98,7 +101,8 @@ private Q_SLOTS:
                 "{\"result\":null}"}));
         QCOMPARE(state->findHabit(1)->progress(), (QList<int>{1, 1}));
         QCOMPARE(exchange(socket, "{\"method\":\"unknown\",\"arguments\":[1]}\n", 1),
-                 QList<QByteArray>{"{\"result\":null}"});
+                 QList<QByteArray>{"{\"error\":{\"code\":\"unknown-method\",\"message\":"
+                                   "\"No such method: unknown\"}}"});
         const QList<QByteArray> list =
             exchange(socket, "{\"method\":\"getHabitsListWidgetData\"}\r\n", 1);
         QVERIFY(list.value(0).startsWith("{\"result\":\"{\\\"habits\\\":[{\\\"id\\\":1,"));
@@ -111,6 +115,47 @@ private Q_SLOTS:
             "{\"method\":\"trackHabit\",\"arguments\":" + QByteArray(1000, '[') + "}\n";
         QVERIFY(exchange(socket, deep, 1).value(0).contains("bad-call"));
         QCOMPARE(socket.state(), QLocalSocket::ConnectedState);
+    }
+
+    void aFloodOfRequestsLeavesRoomForOthers() {
+        QTemporaryDir runtime;
+        const auto state = stateWithOneHabit();
+        InstanceServer server(state.get());
+        const QString name = runtime.filePath(QStringLiteral("s.socket"));
+        QVERIFY(server.listen(name));
+        QSignalSpy activated(&server, &InstanceServer::activationRequested);
+        constexpr int flood = 5000;
+        QByteArray lines;
+        for (int i = 0; i < flood; ++i)
+            lines += "{\"method\":\"activate\"}\n";
+        QLocalSocket flooding;
+        flooding.connectToServer(name);
+        QVERIFY(flooding.waitForConnected(2000));
+        flooding.write(lines);
+        QVERIFY(flooding.waitForBytesWritten(2000));
+        QTest::qWait(50);
+
+        // A second start handing over is answered while the flood is still being served.
+        QLocalSocket other;
+        other.connectToServer(name);
+        QVERIFY(other.waitForConnected(2000));
+        QCOMPARE(exchange(other, "{\"method\":\"activate\"}\n", 1),
+                 QList<QByteArray>{"{\"result\":null}"});
+        int answered = 0;
+        while (flooding.canReadLine())
+            answered += flooding.readLine().trimmed() == "{\"result\":null}" ? 1 : 0;
+        QVERIFY2(answered < flood, qPrintable(QString::number(answered)));
+
+        // Every line is answered all the same, but the window comes up far fewer times.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                while (flooding.canReadLine())
+                    answered += flooding.readLine().trimmed() == "{\"result\":null}" ? 1 : 0;
+                return answered == flood;
+            },
+            20000));
+        QVERIFY2(!activated.isEmpty() && activated.size() <= flood / 10,
+                 qPrintable(QString::number(activated.size())));
     }
 
     void overlongLineClosesTheConnection() {
@@ -126,6 +171,49 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QLocalSocket::UnconnectedState, 5000);
         QVERIFY(socket.readAll().contains("too-long"));
         QCOMPARE(state->findHabit(1)->progress(), (QList<int>{1}));
+    }
+
+    void storeLockTakesOverOnlyWhatNobodyHolds_data() {
+        QTest::addColumn<QByteArray>("content"); // null: held by this live process
+        QTest::addColumn<int>("ageSeconds");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QString>("otherComputer");
+        const QByteArray here = QSysInfo::machineHostName().toUtf8();
+        QTest::newRow("held by a live process") << QByteArray() << 3600 << false << QString();
+        QTest::newRow("left by a dead process") << "999999999\ntopwork\n" + here + "\n"
+                                                << 0 << true << QString();
+        // A holder may be about to write its details into a lock file it has just made.
+        QTest::newRow("empty, just made") << QByteArray("") << 0 << false << QString();
+        QTest::newRow("empty, old") << QByteArray("") << 60 << true << QString();
+        QTest::newRow("garbled, just made") << QByteArray("\xff\x01\n") << 0 << false << QString();
+        QTest::newRow("garbled, old") << QByteArray("\xff\x01\n") << 60 << true << QString();
+        QTest::newRow("no process id, old") << "topwork\n\n" + here + "\n"
+                                            << 60 << true << QString();
+        // That computer may really be using the folder.
+        QTest::newRow("another computer's") << QByteArray("4242\ntopwork\nother-laptop\n") << 3600
+                                            << false << QStringLiteral("other-laptop");
+    }
+    void storeLockTakesOverOnlyWhatNobodyHolds() {
+        QFETCH(QByteArray, content);
+        QFETCH(int, ageSeconds);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("TopWork.lock"));
+        QLockFile live(path);
+        if (content.isNull()) {
+            QVERIFY(live.tryLock(0));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
+                                 QFileDevice::FileModificationTime));
+        file.close();
+        StoreLock lock(path);
+        QTEST(lock.tryLock(), "taken");
+        QTEST(lock.heldOnOtherComputer().value_or(QString()), "otherComputer");
     }
 
     void leftoverSocketFileIsReplaced() {
