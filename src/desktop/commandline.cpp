@@ -99,6 +99,15 @@ int headless(const CommandLineOptions& options, const QString& folder) {
         return ExitCode::storeUnavailable;
     }
     TheState* state = di->theState.get();
+    // What could not be read was kept aside; the window tells it at its next start. A script
+    // learns it here, before the answer, which holds only what could be read.
+    if (state->hasUnreadableData()) {
+        const QStringList kept = state->unreadableDataNotice();
+        printErr(QStringLiteral("Top Work: part of the store could not be read and was kept "
+                                "aside%1; the next start of Top Work tells more.")
+                     .arg(kept.isEmpty() ? QString()
+                                         : QStringLiteral(" in ") + kept.join(QStringLiteral(", "))));
+    }
     if (options.mode == CommandLineOptions::Mode::Track) {
         const std::optional<Habit> habit = state->findHabit(options.habitId);
         if (!habit || habit->isDeleted()) {

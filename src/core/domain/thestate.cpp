@@ -2,6 +2,7 @@
 
 #include "entity/colorschemes.h"
 #include "entity/deletable.h"
+#include "jsonread.h"
 #include "startup/logutil.h"
 
 #include <QLocale>
@@ -83,8 +84,65 @@ TheState::TheState(std::shared_ptr<Repo> repo,
         m_unreadableData.append(Repo::SetAside{file.backup ? Repo::SetAside::storeBackupKey
                                                            : Repo::SetAside::storeFileKey,
                                                file.copy, file.error});
+    recallUnreadableData();
     reload();
+    if (!m_unreadableData.isEmpty())
+        rememberUnreadableData();
     logAppStarted();
+}
+
+namespace {
+
+// The store's record of a notice about unreadable data that the user has not read yet.
+const QString unreadableNoticeKey = QStringLiteral("unreadable_data_notice");
+
+} // namespace
+
+void TheState::recallUnreadableData() {
+    const std::optional<QString> text = m_repo->storage()->getString(unreadableNoticeKey);
+    if (!text)
+        return;
+    try {
+        const Json items = JsonRead::parse(*text);
+        if (!items.is_array())
+            throw StoredFormatError("not a list");
+        for (const Json& item : items) {
+            if (!item.is_object())
+                continue;
+            Repo::SetAside setAside;
+            if (const Json* key = JsonRead::find(item, "key"); key && key->is_string())
+                setAside.key = QString::fromStdString(key->get<std::string>());
+            if (const Json* path = JsonRead::find(item, "path"); path && path->is_string())
+                setAside.path = QString::fromStdString(path->get<std::string>());
+            if (const Json* error = JsonRead::find(item, "error"); error && error->is_string())
+                setAside.error = QString::fromStdString(error->get<std::string>());
+            const bool known = std::any_of(
+                m_unreadableData.cbegin(), m_unreadableData.cend(),
+                [&](const Repo::SetAside& other) {
+                    return other.key == setAside.key && other.path == setAside.path;
+                });
+            if (!known)
+                m_unreadableData.append(setAside);
+        }
+    } catch (const std::exception& e) {
+        // A record of our own that cannot be read tells nothing: it goes.
+        LogUtil::d(QStringLiteral("The pending notice about unreadable data is unreadable: %1")
+                       .arg(QString::fromUtf8(e.what())));
+        m_repo->storage()->remove(unreadableNoticeKey);
+    }
+}
+
+void TheState::rememberUnreadableData() {
+    Json items = Json::array();
+    for (const Repo::SetAside& item : m_unreadableData) {
+        Json entry = {{"key", item.key.toStdString()}, {"error", item.error.toStdString()}};
+        if (item.path)
+            entry["path"] = item.path->toStdString();
+        items.push_back(std::move(entry));
+    }
+    m_repo->storage()->setString(
+        unreadableNoticeKey,
+        QString::fromStdString(items.dump(-1, ' ', false, Json::error_handler_t::replace)));
 }
 
 void TheState::reload() {
@@ -118,6 +176,7 @@ void TheState::reload() {
 
     if (!setAside.isEmpty()) {
         m_unreadableData.append(setAside);
+        rememberUnreadableData();
         Q_EMIT unreadableDataNoticeChanged();
     }
 
@@ -217,6 +276,7 @@ void TheState::onUnreadableDataNoticeShown() {
     if (m_unreadableData.isEmpty())
         return;
     m_unreadableData.clear();
+    m_repo->storage()->remove(unreadableNoticeKey);
     Q_EMIT unreadableDataNoticeChanged();
 }
 

@@ -181,6 +181,11 @@ Q_SIGNALS:
 private:
     void notifyListeners();
     void reload();
+    // The notice about unreadable data stays in the store until the user has read it: the run
+    // that found the damage may end before a window showed it (a request on the command line, a
+    // window closed or killed first), and the next start tells it then.
+    void recallUnreadableData();
+    void rememberUnreadableData();
     void logAppStarted();
     // Neither waits nor reports: a failing colour or reminder must not stop a load.
     void resetNotificationColor();

@@ -714,6 +714,65 @@ private Q_SLOTS:
         QVERIFY(!s->hasUnreadableData());
     }
 
+    // A notice nobody read (a run on the command line, a window closed or killed before it
+    // showed) is told by the next start, and by every one after it until it has been read; the
+    // store's record of it is our own, and one that cannot be read is dropped.
+    void unreadNoticeIsToldAgain_data() {
+        QTest::addColumn<bool>("filesDamaged");
+        QTest::newRow("a list kept aside") << false;
+        QTest::newRow("store files kept aside") << true;
+    }
+    void unreadNoticeIsToldAgain() {
+        QFETCH(bool, filesDamaged);
+        QTemporaryDir dir;
+        Fixture f;
+        if (filesDamaged) {
+            QFile main(dir.filePath(QStringLiteral("TopWork.json")));
+            QVERIFY(main.open(QIODevice::WriteOnly));
+            main.write("{\"habits\":");
+            main.close();
+            f.storage =
+                StorageProviderPrefs([&] { return std::optional<QString>(dir.path()); }).provide();
+        } else {
+            f.store({habit(1)});
+            f.storage->setString(StorageKeys::habits, QStringLiteral("[{\"id\":1,"));
+        }
+        // Each start of the program opens the store afresh, after the last one wrote it.
+        const auto nextStart = [&] {
+            if (!filesDamaged)
+                return f.start();
+            if (auto* prefs = dynamic_cast<StoragePrefs*>(f.storage.get()))
+                prefs->store().flush();
+            f.storage.reset();
+            f.storage =
+                StorageProviderPrefs([&] { return std::optional<QString>(dir.path()); }).provide();
+            return f.start();
+        };
+        QList<Repo::SetAside> told;
+        {
+            auto first = f.start();
+            QVERIFY(first->hasUnreadableData());
+            told = first->unreadableData();
+        }
+        for (int start = 0; start < 2; ++start) {
+            auto again = nextStart();
+            QCOMPARE(again->unreadableData().size(), told.size());
+            for (qsizetype i = 0; i < told.size(); ++i) {
+                QCOMPARE(again->unreadableData().at(i).key, told.at(i).key);
+                QCOMPARE(again->unreadableData().at(i).path, told.at(i).path);
+                QCOMPARE(again->unreadableData().at(i).error, told.at(i).error);
+            }
+            QCOMPARE(again->unreadableDataNotice(), QStringList(filesDamaged ? QStringList{
+                *told.first().path} : QStringList{}));
+        }
+        nextStart()->onUnreadableDataNoticeShown();
+        QVERIFY(!nextStart()->hasUnreadableData());
+
+        f.storage->setString(QStringLiteral("unreadable_data_notice"), QStringLiteral("[{"));
+        QVERIFY(!nextStart()->hasUnreadableData());
+        QVERIFY(!f.storage->get(QStringLiteral("unreadable_data_notice")).has_value());
+    }
+
     // Whatever the counters say, a new id is never one a stored record already has.
     void countersStayAboveStoredIds_data() {
         QTest::addColumn<QString>("key");
