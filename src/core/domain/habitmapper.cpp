@@ -16,9 +16,10 @@ QList<int> intList(const Json& array, const char* key) {
     return result;
 }
 
-std::optional<QString> nullableString(const Json& object, const char* key) {
-    return HabitMapper::mapNullable(find(object, key),
-                                    [key](const Json& value) { return asString(value, key); });
+std::optional<QString> nullableText(const Json& object, const char* key) {
+    return HabitMapper::mapNullable(find(object, key), [key](const Json& value) {
+        return asString(value, key, HabitMapper::maxTextLength);
+    });
 }
 
 Json nullableStringJson(const std::optional<QString>& value) {
@@ -148,18 +149,18 @@ Habit HabitMapper::fromJson(const Json& json) {
 
     return Habit(HabitFields{
         .id = int64Member(json, "id"),
-        .name = stringMember(json, "name"),
-        .motivation = nullableString(json, "motivation"),
-        .penalty = nullableString(json, "penalty"),
+        .name = stringMember(json, "name", maxTextLength),
+        .motivation = nullableText(json, "motivation"),
+        .penalty = nullableText(json, "penalty"),
         .start = GDate::fromDayInt(intMember(json, "start")),
         .finish = finish,
-        .progress = intList(arrayMember(json, "progress"), "progress"),
+        .progress = intList(arrayMember(json, "progress", maxProgressSize), "progress"),
         .maxProgressFraction = doubleMember(json, "maxProgressFraction"),
         .period = HabitPeriodMapper::fromJson(period),
-        .stepsCount = intMember(json, "stepsCount"),
+        .stepsCount = intMemberIn(json, "stepsCount", minStepsCount, maxStepsCount),
         .gradientIndex = intMember(json, "gradientIndex"),
         .reminders = reminders,
-        .letters = stringMember(json, "letters"),
+        .letters = stringMember(json, "letters", maxLettersLength),
         .archived = boolMember(json, "archived"),
         .isDeleted = false,
     });
@@ -237,7 +238,8 @@ Json FutureHabitMapper::toJson(const FutureHabit& futureHabit) {
 
 FutureHabit FutureHabitMapper::fromJson(const Json& json) {
     requireObject(json, "A planned habit");
-    return FutureHabit(int64Member(json, "id"), stringMember(json, "name"));
+    return FutureHabit(int64Member(json, "id"),
+                       stringMember(json, "name", HabitMapper::maxTextLength));
 }
 
 QString FutureHabitMapper::toJsonString(const QList<FutureHabit>& futureHabits) {

@@ -37,9 +37,25 @@ HabitReminder fromJson(const Json& json);
 // JSON form of a habit and of the habit list.
 namespace HabitMapper {
 
+// What a stored habit may hold: far more than the editor lets anyone enter, so that no habit the
+// program wrote is ever refused, and little enough that the window lays out any habit within
+// these bounds quickly. A million steps make the card chain ~142,000 rows of cells and overflow
+// the stack, a name of a million characters keeps the text layout busy for minutes.
+inline constexpr int minStepsCount = 1;
+// The editor allows 1 to 100 steps; habits of older formats have 21.
+inline constexpr int maxStepsCount = 1000;
+// One entry per step up to the last one clicked; the program never writes more entries than
+// steps, so no habit within the step bound needs a longer list.
+inline constexpr int maxProgressSize = maxStepsCount;
+// Name, motivation and penalty, in UTF-16 units; the editor keeps at most 128 and 256.
+inline constexpr qsizetype maxTextLength = 4096;
+// The editor keeps at most 100. Lower than the other texts because every step cell takes its
+// letter from the whole word, so the word's length counts once per step.
+inline constexpr qsizetype maxLettersLength = 1024;
+
 Json toJson(const Habit& habit);
 // Every read habit is not deleted. Throws StoredFormatError on a missing member, a member of
-// the wrong type or an unknown kind.
+// the wrong type or out of the bounds above, or an unknown kind.
 Habit fromJson(const Json& json);
 QString toJsonString(const QList<Habit>& habits);
 // The text's array elements, each an object, not yet mapped.
@@ -60,6 +76,7 @@ auto mapNullable(const Json* value, F&& map)
 // JSON form of a planned habit and of the planned-habit list.
 namespace FutureHabitMapper {
 Json toJson(const FutureHabit& futureHabit);
+// Throws StoredFormatError as HabitMapper::fromJson does; the name has the same bound.
 FutureHabit fromJson(const Json& json);
 QString toJsonString(const QList<FutureHabit>& futureHabits);
 QList<FutureHabit> fromJsonString(const QString& text);

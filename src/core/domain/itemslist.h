@@ -32,13 +32,15 @@ public:
         updateQuietly(std::move(next));
     }
 
-    // Replaces every record with the item's id in place. The change happens (and the owner is
-    // told) even when no record has that id. Errors of the owner's callback reach the caller.
+    // Replaces the first record with the item's id in place, the one findItem answers: ids are
+    // made unique when a list is read, and should two records still share one, an update of
+    // one must not overwrite the other. The change happens (and the owner is told) even when no
+    // record has that id. Errors of the owner's callback reach the caller.
     void updateItem(const T& item) {
         QList<T> next = m_items;
-        for (T& existing : next)
-            if (existing.id() == item.id())
-                existing = item;
+        const qsizetype index = indexOf(next, item.id());
+        if (index >= 0)
+            next[index] = item;
         update(std::move(next));
     }
 

@@ -14,6 +14,10 @@ std::string keyText(const char* key) {
     throw StoredFormatError("Member " + keyText(key) + " is not " + expected);
 }
 
+std::string tooLong(qsizetype maxLength) {
+    return "a string of at most " + std::to_string(maxLength) + " characters";
+}
+
 } // namespace
 
 int nestingDepth(std::string_view text, int limit) {
@@ -136,6 +140,35 @@ const Json& asArray(const Json& value, const char* key) {
 const Json& asObject(const Json& value, const char* key) {
     if (!value.is_object())
         wrongType(key, "an object");
+    return value;
+}
+
+int asIntIn(const Json& value, const char* key, int min, int max) {
+    const int v = asInt(value, key);
+    if (v < min || v > max)
+        throw StoredFormatError("Member " + keyText(key) + " is not from " + std::to_string(min) +
+                                " to " + std::to_string(max));
+    return v;
+}
+
+QString asString(const Json& value, const char* key, qsizetype maxLength) {
+    if (!value.is_string())
+        wrongType(key, "a string");
+    // No UTF-16 unit comes from more than four bytes of UTF-8, so a far too long text is refused
+    // before it is converted.
+    const std::string& text = value.get_ref<const std::string&>();
+    if (text.size() > 4 * std::size_t(maxLength))
+        wrongType(key, tooLong(maxLength).c_str());
+    QString result = QString::fromStdString(text);
+    if (result.size() > maxLength)
+        wrongType(key, tooLong(maxLength).c_str());
+    return result;
+}
+
+const Json& asArray(const Json& value, const char* key, std::size_t maxSize) {
+    asArray(value, key);
+    if (value.size() > maxSize)
+        wrongType(key, ("an array of at most " + std::to_string(maxSize) + " elements").c_str());
     return value;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -55,6 +56,13 @@ double asDouble(const Json& value, const char* key);
 const Json& asArray(const Json& value, const char* key);
 const Json& asObject(const Json& value, const char* key);
 
+// The same with bounds: values the program could not have written (a step count of a million, a
+// name of a million characters) are refused like a value of the wrong type, so that no reader
+// further on has to cope with them. A text's length counts UTF-16 units, as the editor's fields do.
+int asIntIn(const Json& value, const char* key, int min, int max);
+QString asString(const Json& value, const char* key, qsizetype maxLength);
+const Json& asArray(const Json& value, const char* key, std::size_t maxSize);
+
 inline qint64 int64Member(const Json& object, const char* key) {
     return asInt64(member(object, key), key);
 }
@@ -75,6 +83,15 @@ inline const Json& arrayMember(const Json& object, const char* key) {
 }
 inline const Json& objectMember(const Json& object, const char* key) {
     return asObject(member(object, key), key);
+}
+inline int intMemberIn(const Json& object, const char* key, int min, int max) {
+    return asIntIn(member(object, key), key, min, max);
+}
+inline QString stringMember(const Json& object, const char* key, qsizetype maxLength) {
+    return asString(member(object, key), key, maxLength);
+}
+inline const Json& arrayMember(const Json& object, const char* key, std::size_t maxSize) {
+    return asArray(member(object, key), key, maxSize);
 }
 
 // `what` ("A habit") when the value is not an object.

@@ -5,22 +5,163 @@
 #include "entity/deletable.h"
 #include "startup/logutil.h"
 
+#include <QDebug>
 #include <QHash>
+#include <QSet>
+#include <algorithm>
 
 namespace {
 
 const QString emptyList = QStringLiteral("[]");
 
-// The text under a list key; absent reads as the empty list. A value of another kind was not
-// written by this program and counts as unreadable rather than as empty, so it is never
-// overwritten unseen.
+// The text under a list key; absent (or null) reads as the empty list. A value of another kind
+// was not written by this program and counts as unreadable rather than as empty, so it is never
+// overwritten unseen: a number or a bool, and just as well a JSON array or object, which the
+// store reads as absent (a list put into the file as JSON instead of as a text).
 QString listText(const Storage& storage, const QString& key) {
     const std::optional<StorageValue> value = storage.get(key);
-    if (!value)
+    if (!value) {
+        if (storage.otherKindText(key))
+            throw StoredFormatError(
+                ("The value under \"" + key + "\" is not a text but JSON of another kind")
+                    .toStdString());
         return emptyList;
+    }
     if (!std::holds_alternative<QString>(*value))
         throw StoredFormatError(("The value under \"" + key + "\" is not a text").toStdString());
     return std::get<QString>(*value);
+}
+
+// What a side file keeps of the value under `key`: its text, or the JSON text of a value of a
+// kind the store cannot hold; none when there is nothing to keep.
+std::optional<QString> storedText(const Storage& storage, const QString& key) {
+    if (const std::optional<StorageValue> stored = storage.get(key))
+        return storageValueToString(*stored);
+    return storage.otherKindText(key);
+}
+
+// Ids of the counter `key` that no record has: the counter is first moved past the largest of
+// the ids `taken`, as Repo::keepIdCountersAbove does, so the fresh ids come the way a new
+// record's id does.
+class FreshIds {
+public:
+    FreshIds(Storage& storage, QString key, QSet<qint64> taken)
+        : m_storage(storage)
+        , m_key(std::move(key))
+        , m_taken(std::move(taken)) {
+        qint64 largest = 0;
+        for (qint64 id : std::as_const(m_taken))
+            largest = std::max(largest, id);
+        IdCounter::keepAbove(m_storage, m_key, largest);
+    }
+
+    qint64 take() {
+        qint64 id = IdCounter::take(m_storage, m_key);
+        // Only a counter stuck at the largest possible id hands out a taken one.
+        for (qint64 free = 1; m_taken.contains(id); ++free)
+            id = free;
+        m_taken.insert(id);
+        return id;
+    }
+
+private:
+    Storage& m_storage;
+    QString m_key;
+    QSet<qint64> m_taken;
+};
+
+// Two stored habits with one id are one habit to everything that finds habits by id: an update
+// of either replaced both, and one of them was lost. So each habit whose id an earlier habit of
+// the list has gets a fresh id, and so does each reminder whose id an earlier reminder has, as
+// reminders are scheduled and cancelled by their id. `objects` are the habits' JSON objects, in
+// step with `habits`, and are changed along. Answers whether anything changed.
+bool giveDuplicateIdsFreshOnes(Storage& storage, JsonList& objects, QList<Habit>& habits) {
+    QSet<qint64> habitIds;
+    QSet<qint64> reminderIds;
+    bool duplicates = false;
+    for (const Habit& habit : std::as_const(habits)) {
+        if (habitIds.contains(habit.id()))
+            duplicates = true;
+        habitIds.insert(habit.id());
+        for (const HabitReminder& reminder : habit.reminders()) {
+            if (reminderIds.contains(reminder.id()))
+                duplicates = true;
+            reminderIds.insert(reminder.id());
+        }
+    }
+    if (!duplicates)
+        return false;
+
+    FreshIds freshHabitIds(storage, StorageKeys::nextId, habitIds);
+    FreshIds freshReminderIds(storage, StorageKeys::nextHabitReminderId, reminderIds);
+    QSet<qint64> seenHabitIds;
+    QSet<qint64> seenReminderIds;
+    for (qsizetype i = 0; i < habits.size(); ++i) {
+        const Habit& habit = habits.at(i);
+        Json& object = objects.at(std::size_t(i));
+        bool changed = false;
+        if (seenHabitIds.contains(habit.id())) {
+            const qint64 id = freshHabitIds.take();
+            qWarning().noquote() << QStringLiteral("The stored habits have the id %1 more than "
+                                                   "once; habit %2 of the list now has the id %3")
+                                        .arg(habit.id())
+                                        .arg(i + 1)
+                                        .arg(id);
+            object["id"] = id;
+            changed = true;
+        }
+        seenHabitIds.insert(habit.id());
+        Json& reminders = object["reminders"];
+        for (qsizetype k = 0; k < habit.reminders().size(); ++k) {
+            const qint64 old = habit.reminders().at(k).id();
+            if (seenReminderIds.contains(old)) {
+                const qint64 id = freshReminderIds.take();
+                qWarning().noquote()
+                    << QStringLiteral("The stored habits have the reminder id %1 more than once; "
+                                      "reminder %2 of habit %3 of the list now has the id %4")
+                           .arg(old)
+                           .arg(k + 1)
+                           .arg(i + 1)
+                           .arg(id);
+                reminders.at(std::size_t(k))["id"] = id;
+                changed = true;
+            }
+            seenReminderIds.insert(old);
+        }
+        if (changed)
+            habits[i] = HabitMapper::fromJson(object);
+    }
+    return true;
+}
+
+// The same for planned habits, which have ids of their own counter.
+bool giveDuplicateIdsFreshOnes(Storage& storage, QList<FutureHabit>& futureHabits) {
+    QSet<qint64> ids;
+    bool duplicates = false;
+    for (const FutureHabit& futureHabit : std::as_const(futureHabits)) {
+        if (ids.contains(futureHabit.id()))
+            duplicates = true;
+        ids.insert(futureHabit.id());
+    }
+    if (!duplicates)
+        return false;
+    FreshIds freshIds(storage, StorageKeys::nextFutureHabitId, ids);
+    QSet<qint64> seen;
+    for (qsizetype i = 0; i < futureHabits.size(); ++i) {
+        const FutureHabit& futureHabit = futureHabits.at(i);
+        if (seen.contains(futureHabit.id())) {
+            const qint64 id = freshIds.take();
+            qWarning().noquote() << QStringLiteral(
+                                        "The stored planned habits have the id %1 more than once; "
+                                        "planned habit %2 of the list now has the id %3")
+                                        .arg(futureHabit.id())
+                                        .arg(i + 1)
+                                        .arg(id);
+            futureHabits[i] = FutureHabit(id, futureHabit.name(), futureHabit.isDeleted());
+        }
+        seen.insert(futureHabit.id());
+    }
+    return true;
 }
 
 QString errorText(const std::exception& e) {
@@ -68,12 +209,13 @@ QList<Habit> HabitsRepo::getHabits() const {
     if (migrating)
         raw = m_habitMigrations.migrate(std::move(raw), int(version));
     QList<Habit> habits = HabitMapper::fromJsonList(raw);
+    const bool renumbered = giveDuplicateIdsFreshOnes(*m_storage, raw, habits);
     // Written only after every step and the mapping succeeded, so a failure leaves the stored
     // list and its version as they were.
-    if (migrating) {
+    if (migrating || renumbered)
         saveHabits(habits);
+    if (migrating)
         m_storage->setInt(StorageKeys::habitsVersion, HabitMigrations::currentVersion);
-    }
     return habits;
 }
 
@@ -90,7 +232,11 @@ Repo::Repo(std::shared_ptr<Storage> storage)
     , m_habitsRepo(std::move(storage)) {}
 
 QList<FutureHabit> Repo::getFutureHabits() const {
-    return FutureHabitMapper::fromJsonString(listText(*m_storage, StorageKeys::futureHabits));
+    QList<FutureHabit> futureHabits =
+        FutureHabitMapper::fromJsonString(listText(*m_storage, StorageKeys::futureHabits));
+    if (giveDuplicateIdsFreshOnes(*m_storage, futureHabits))
+        saveFutureHabits(futureHabits);
+    return futureHabits;
 }
 
 void Repo::saveFutureHabits(const QList<FutureHabit>& futureHabits) const {
@@ -170,12 +316,12 @@ void Repo::saveLastShownWhatsNewVersionCode(qint64 code) const {
 }
 
 std::optional<QString> Repo::setAsideUnreadable(const QString& key, const QString& error) const {
-    const std::optional<StorageValue> stored = m_storage->get(key);
+    const std::optional<QString> stored = storedText(*m_storage, key);
     std::optional<QString> path;
     const std::optional<QString> folder = m_storage->folder();
     if (stored && folder) {
         path = SideFile::freePath(*folder, key);
-        if (!SideFile::writeWhole(*path, storageValueToString(*stored).toUtf8())) {
+        if (!SideFile::writeWhole(*path, stored->toUtf8())) {
             throw SetAsideError(
                 QStringLiteral("The stored \"%1\" cannot be read and could not be saved to \"%2\"; "
                                "nothing was changed. Make that folder writable and start again.")

@@ -73,8 +73,11 @@ public:
     explicit HabitsRepo(std::shared_ptr<Storage> storage);
 
     // The stored habits, migrated to the current format when stored in an older one; a migrated
-    // list is written back together with the current format version. Throws StoredFormatError
-    // when the stored text cannot be read.
+    // list is written back together with the current format version. A habit whose id an
+    // earlier habit has (and a reminder whose id an earlier reminder has) gets a fresh id from
+    // its counter, with a warning, and the list so repaired is written back. Throws
+    // StoredFormatError when the stored text cannot be read (see HabitMapper::fromJson for the
+    // bounds of what a habit may hold), also for a JSON array or object stored instead of a text.
     QList<Habit> getHabits() const;
     // Writes the whole list; soft-deleted habits are never stored.
     void saveHabits(const QList<Habit>& habits) const;
@@ -120,7 +123,8 @@ public:
     void saveHabits(const QList<Habit>& habits) const { m_habitsRepo.saveHabits(habits); }
     qint64 getNextHabitId() const { return m_habitsRepo.getNextHabitId(); }
 
-    // Throws StoredFormatError when the stored text cannot be read.
+    // Throws StoredFormatError when the stored text cannot be read, as getHabits does; ids
+    // stored more than once are repaired the same way, from the planned habits' counter.
     QList<FutureHabit> getFutureHabits() const;
     // Writes the whole list; soft-deleted items are never stored.
     void saveFutureHabits(const QList<FutureHabit>& futureHabits) const;
@@ -146,13 +150,15 @@ public:
     void saveLastShownWhatsNewVersionCode(qint64 code) const;
 
     // Unreadable stored lists. A text under "habits" or "future_habits" that cannot be read
-    // (not JSON, a failed migration, a member of the wrong type) must neither be lost nor stop
-    // the program: its text is first copied untouched into a side file next to the store
-    // ("TopWork unreadable <key> <yyyy-MM-dd>.json", with " (2)", " (3)"… when taken), and only
-    // once that copy is safely on disk is the key reset to an empty list ("habits" also gets the
-    // current format version, so later saves are not migrated again). Returns the side file's
-    // path, none for a store in memory. When the side file cannot be written the store is left
-    // untouched and SetAsideError is thrown: stopping with a message beats overwriting data.
+    // (not JSON, a failed migration, a member of the wrong type or out of bounds, a value that
+    // is no text: a number, or a JSON array or object in the file) must neither be lost nor stop
+    // the program: its text (for JSON of another kind, the JSON text) is first copied untouched
+    // into a side file next to the store ("TopWork unreadable <key> <yyyy-MM-dd>.json", with
+    // " (2)", " (3)"… when taken), and only once that copy is safely on disk is the key reset to
+    // an empty list ("habits" also gets the current format version, so later saves are not
+    // migrated again). Returns the side file's path, none for a store in memory. When the side
+    // file cannot be written the store is left untouched and SetAsideError is thrown: stopping
+    // with a message beats overwriting data.
     std::optional<QString> setAsideUnreadable(const QString& key, const QString& error) const;
 
     // The stored lists, or an empty list and the record of what was set aside when the stored

@@ -41,6 +41,14 @@ public:
     virtual ~Storage() = default;
 
     virtual std::optional<StorageValue> get(const QString& key) const = 0;
+    // The JSON text of a value under `key` that is none of the four kinds (an array, an object,
+    // an integer beyond 64 bits: put into a store file by hand or by some other program), which
+    // get() answers as absent. None when the key is absent, holds null or a value of the four
+    // kinds, and for every store that can only hold those.
+    virtual std::optional<QString> otherKindText(const QString& key) const {
+        Q_UNUSED(key);
+        return std::nullopt;
+    }
     std::optional<qint64> getInt(const QString& key) const;
     std::optional<QString> getString(const QString& key) const;
     std::optional<bool> getBool(const QString& key) const;

@@ -66,6 +66,13 @@ std::optional<StorageValue> storageValueFromJsonOrNone(const Json& value) noexce
     return result;
 }
 
+std::optional<QString> otherKindTextOfJson(const Json& value) {
+    std::optional<StorageValue> ignored;
+    if (convert(value, ignored) != Conversion::Unsupported)
+        return std::nullopt;
+    return QString::fromStdString(value.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
 namespace {
 
 std::string dumpWithLibrary(const Json& value) {

@@ -18,6 +18,10 @@ std::optional<StorageValue> storageValueFromJson(const Json& value);
 // The same, with none also for a kind the store cannot hold.
 std::optional<StorageValue> storageValueFromJsonOrNone(const Json& value) noexcept;
 
+// The JSON text of a value of a kind the store cannot hold, for keeping it aside; none for null
+// and for the kinds it can hold.
+std::optional<QString> otherKindTextOfJson(const Json& value);
+
 // The text of a store map: byte for byte what `dump(-1, ' ', false, replace)` gives, written
 // faster. The habit list is one long string in the map; its characters are copied in runs
 // between the few that need escaping instead of one at a time.

@@ -333,6 +333,13 @@ std::optional<StorageValue> PersistentStore::get(const QString& key) const {
     return storageValueFromJsonOrNone(*it);
 }
 
+std::optional<QString> PersistentStore::otherKindText(const QString& key) const {
+    auto it = m_map.find(key.toStdString());
+    if (it == m_map.end())
+        return std::nullopt;
+    return otherKindTextOfJson(*it);
+}
+
 void PersistentStore::put(const QString& key, const StorageValue& value) {
     m_map[key.toStdString()] = storageValueToJson(value);
     scheduleRewrite();

@@ -27,6 +27,8 @@ public:
     ~PersistentStore() override;
 
     std::optional<StorageValue> get(const QString& key) const;
+    // See Storage::otherKindText.
+    std::optional<QString> otherKindText(const QString& key) const;
     void put(const QString& key, const StorageValue& value);
     void remove(const QString& key);
     QStringList keys() const;
@@ -80,6 +82,9 @@ public:
         : m_store(std::move(store)) {}
 
     std::optional<StorageValue> get(const QString& key) const override { return m_store->get(key); }
+    std::optional<QString> otherKindText(const QString& key) const override {
+        return m_store->otherKindText(key);
+    }
     void remove(const QString& key) override { m_store->remove(key); }
     QStringList keys() const override { return m_store->keys(); }
     std::optional<QString> folder() const override { return m_store->folder(); }

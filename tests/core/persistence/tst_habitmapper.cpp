@@ -5,6 +5,7 @@
 #include "modelprinting.h"
 #include "persistencefixtures.h"
 #include "recordinglogger.h"
+#include "save_habit/creatinghabit.h"
 #include "startup/testhooks.h"
 
 #include <QtTest>
@@ -254,6 +255,77 @@ private slots:
         QVERIFY(errorOf([&] { HabitMapper::fromJson(json); }).has_value());
     }
 
+    // Values no habit of the program has, and which the window could not lay out in any
+    // reasonable time (a million steps overflow the stack), are refused like a member of the
+    // wrong type; the bounds themselves still read. Each row replaces one member of a valid
+    // habit by a JSON text.
+    void valuesBeyondTheBoundsThrow_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("readable");
+        const auto text = [](const QString& content) { return u"\""_s + content + u"\""_s; };
+        const auto list = [](int size) {
+            QStringList ones(size, u"1"_s);
+            return u"["_s + ones.join(u',') + u"]"_s;
+        };
+        const qsizetype most = HabitMapper::maxTextLength;
+        const qsizetype mostLetters = HabitMapper::maxLettersLength;
+        // Outside the basic plane: two UTF-16 units each, as the editor's fields count them.
+        const QString runner = u"🏃"_s;
+        QTest::newRow("stepsCount 1") << u"stepsCount"_s << u"1"_s << true;
+        QTest::newRow("stepsCount at the bound") << u"stepsCount"_s << u"1000"_s << true;
+        QTest::newRow("stepsCount 0") << u"stepsCount"_s << u"0"_s << false;
+        QTest::newRow("stepsCount negative") << u"stepsCount"_s << u"-21"_s << false;
+        QTest::newRow("stepsCount past the bound") << u"stepsCount"_s << u"1001"_s << false;
+        QTest::newRow("stepsCount a million") << u"stepsCount"_s << u"1000000"_s << false;
+        QTest::newRow("progress at the bound") << u"progress"_s << list(1000) << true;
+        QTest::newRow("progress past the bound") << u"progress"_s << list(1001) << false;
+        QTest::newRow("progress longer than the steps, within the bound")
+            << u"progress"_s << list(30) << true;
+        QTest::newRow("name at the bound") << u"name"_s << text(QString(most, u'n')) << true;
+        QTest::newRow("name past the bound") << u"name"_s << text(QString(most + 1, u'n')) << false;
+        QTest::newRow("name of a million") << u"name"_s << text(QString(1000000, u'n')) << false;
+        QTest::newRow("name of two-unit characters at the bound")
+            << u"name"_s << text(runner.repeated(most / 2)) << true;
+        QTest::newRow("name of two-unit characters past the bound")
+            << u"name"_s << text(runner.repeated(most / 2) + u'n') << false;
+        QTest::newRow("motivation at the bound")
+            << u"motivation"_s << text(QString(most, u'm')) << true;
+        QTest::newRow("motivation past the bound")
+            << u"motivation"_s << text(QString(most + 1, u'm')) << false;
+        QTest::newRow("penalty at the bound") << u"penalty"_s << text(QString(most, u'p')) << true;
+        QTest::newRow("penalty past the bound")
+            << u"penalty"_s << text(QString(most + 1, u'p')) << false;
+        QTest::newRow("letters at the bound")
+            << u"letters"_s << text(QString(mostLetters, u'L')) << true;
+        QTest::newRow("letters past the bound")
+            << u"letters"_s << text(QString(mostLetters + 1, u'L')) << false;
+    }
+    void valuesBeyondTheBoundsThrow() {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(bool, readable);
+        Json json = parse(validHabitText);
+        json[key.toStdString()] = parse(value);
+        const auto error = errorOf([&] { HabitMapper::fromJson(json); });
+        QCOMPARE(!error.has_value(), readable);
+        if (error)
+            QVERIFY2(error->contains(u'"' + key + u'"'), qPrintable(*error));
+        else // what is read is written back as it was
+            QCOMPARE(HabitMapper::toJson(HabitMapper::fromJson(json)).at(key.toStdString()),
+                     json.at(key.toStdString()));
+    }
+
+    // Whatever the editor lets anyone enter can be read back.
+    void editorLimitsAreWithinTheBounds() {
+        QVERIFY(CreatingHabit::minStepsCount >= HabitMapper::minStepsCount);
+        QVERIFY(CreatingHabit::maxStepsCount <= HabitMapper::maxStepsCount);
+        QVERIFY(CreatingHabit::maxNameLength <= HabitMapper::maxTextLength);
+        QVERIFY(CreatingHabit::maxMotivationLength <= HabitMapper::maxTextLength);
+        // The letters field of the editor keeps 100 (SaveHabitForm::maxLettersLength).
+        QVERIFY(100 <= HabitMapper::maxLettersLength);
+    }
+
     void listTexts_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("readable");
@@ -363,6 +435,10 @@ private slots:
                  u"[{\"id\":1,\"name\":\"Plan\"},{\"id\":12,\"name\":\"Учить 日本語 🇯🇵\"}]"_s);
         QCOMPARE(FutureHabitMapper::fromJsonString(text), items);
         QCOMPARE(FutureHabitMapper::toJsonString({}), u"[]"_s);
+        const QList<FutureHabit> longest = {
+            FutureHabit(2, QString(HabitMapper::maxTextLength, u'n'))};
+        QCOMPARE(FutureHabitMapper::fromJsonString(FutureHabitMapper::toJsonString(longest)),
+                 longest);
     }
 
     void futureHabitFailures_data() {
@@ -372,6 +448,8 @@ private slots:
         QTest::newRow("no name") << u"[{\"id\":1}]"_s;
         QTest::newRow("not a list") << u"{\"id\":1,\"name\":\"a\"}"_s;
         QTest::newRow("not JSON") << u"[{\"id\":1,"_s;
+        const QString longName = QString(HabitMapper::maxTextLength + 1, u'n');
+        QTest::newRow("name past the bound") << u"[{\"id\":1,\"name\":\""_s + longName + u"\"}]"_s;
     }
     void futureHabitFailures() {
         QFETCH(QString, text);

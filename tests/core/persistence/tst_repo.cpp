@@ -443,6 +443,164 @@ private slots:
         QVERIFY(Repo(m_storage).getHabitsOrSetAside().setAside);
         QCOMPARE(m_storage->getString(StorageKeys::habits), u"[]"_s);
     }
+
+    // A list written into the store file as JSON instead of as a text is no value the store
+    // holds, and reads as absent there; it must count as unreadable all the same, and reach the
+    // side file whole, rather than be taken for no list and overwritten by an empty one.
+    void listAsJsonOfAnotherKindIsSetAside_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("withVersion");
+        const QByteArray habits = readFixture(u"habits_v4.json"_s).toUtf8();
+        const QByteArray planned = "[{\"id\": 3, \"name\": \"Plan\"}]";
+        QTest::newRow("habits as an array, no version") << StorageKeys::habits << habits << false;
+        QTest::newRow("habits as an array, version 4") << StorageKeys::habits << habits << true;
+        QTest::newRow("habits as an object")
+            << StorageKeys::habits << QByteArray("{\"id\": 1}") << false;
+        QTest::newRow("habits as an integer beyond 64 bits")
+            << StorageKeys::habits << QByteArray("18446744073709551615") << true;
+        QTest::newRow("planned habits as an array") << StorageKeys::futureHabits << planned << true;
+        QTest::newRow("planned habits as an object")
+            << StorageKeys::futureHabits << QByteArray("{\"3\": \"Plan\"}") << true;
+    }
+    void listAsJsonOfAnotherKindIsSetAside() {
+        QFETCH(QString, key);
+        QFETCH(QByteArray, value);
+        QFETCH(bool, withVersion);
+        const QString folder = m_dir->path();
+        {
+            QFile file(folder + u"/TopWork.json"_s);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("{\"" + key.toUtf8() + "\": " + value +
+                       (withVersion ? ", \"habits_version\": 4}" : "}"));
+        }
+        auto storage = openFileStore(folder);
+        QVERIFY(!storage->get(key));
+        const Json json = JsonRead::parse(value);
+
+        if (key == StorageKeys::habits)
+            QVERIFY_THROWS_EXCEPTION(StoredFormatError, Repo(storage).getHabits());
+        else
+            QVERIFY_THROWS_EXCEPTION(StoredFormatError, Repo(storage).getFutureHabits());
+        // A failed read writes nothing.
+        QVERIFY(storage->otherKindText(key));
+        QCOMPARE(JsonRead::parse(*storage->otherKindText(key)), json);
+        QCOMPARE(storage->getInt(StorageKeys::habitsVersion).has_value(), withVersion);
+
+        const Repo repo(storage);
+        const std::optional<Repo::SetAside> setAside =
+            key == StorageKeys::habits ? repo.getHabitsOrSetAside().setAside
+                                       : repo.getFutureHabitsOrSetAside().setAside;
+        QVERIFY(setAside);
+        QCOMPARE(setAside->key, key);
+        QVERIFY2(setAside->error.contains(u"not a text"_s), qPrintable(setAside->error));
+        const QString path =
+            folder + u"/TopWork unreadable "_s + key + u' ' + sideFileDate + u".json"_s;
+        QCOMPARE(setAside->path, path);
+        QCOMPARE(JsonRead::parse(readBytes(path)), json);
+        QCOMPARE(storage->getString(key), u"[]"_s);
+        QVERIFY(!storage->otherKindText(key));
+        QVERIFY(!repo.getHabitsOrSetAside().setAside);
+        QVERIFY(!repo.getFutureHabitsOrSetAside().setAside);
+    }
+
+    // Null holds no list: it reads as none, as an absent key does.
+    void nullListReadsAsEmpty() {
+        const QString folder = m_dir->path();
+        {
+            QFile file(folder + u"/TopWork.json"_s);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("{\"habits\": null, \"future_habits\": null}");
+        }
+        auto storage = openFileStore(folder);
+        QVERIFY(!storage->otherKindText(StorageKeys::habits));
+        const Repo repo(storage);
+        const auto habits = repo.getHabitsOrSetAside();
+        QVERIFY(!habits.setAside);
+        QVERIFY(habits.habits.isEmpty());
+        const auto future = repo.getFutureHabitsOrSetAside();
+        QVERIFY(!future.setAside);
+        QVERIFY(future.futureHabits.isEmpty());
+    }
+
+    // Two habits with one id are one habit to every lookup by id, and an update of one replaced
+    // the other. Each later one gets a fresh id from the habit counter, and each reminder whose
+    // id an earlier reminder has one from the reminder counter; the repaired list is written.
+    void duplicateIdsGetFreshOnes() {
+        const auto stored = [](qint64 id, const QString& name, const QList<qint64>& reminderIds) {
+            QList<HabitReminder> reminders;
+            for (qint64 reminderId : reminderIds)
+                reminders.append(HabitReminderDaily(reminderId, Time(20, 0)));
+            return Habit({.id = id,
+                          .name = name,
+                          .progress = {1, 0, 1},
+                          .period = HabitPeriodSeveralInDays(1, 1),
+                          .reminders = reminders,
+                          .letters = u"TOPWORK"_s});
+        };
+        const QList<Habit> habits = {stored(1, u"A"_s, {7}), stored(1, u"B"_s, {7, 8}),
+                                     stored(3, u"C"_s, {8}), stored(1, u"D"_s, {})};
+        m_storage->setString(StorageKeys::habits, HabitMapper::toJsonString(habits));
+        m_storage->setInt(StorageKeys::habitsVersion, 4);
+        // A counter behind the stored ids must not hand out one of them.
+        m_storage->setInt(StorageKeys::nextId, 2);
+        for (const char* message :
+             {"The stored habits have the id 1 more than once; habit 2 of the list now has the "
+              "id 4",
+              "The stored habits have the reminder id 7 more than once; reminder 1 of habit 2 of "
+              "the list now has the id 9",
+              "The stored habits have the reminder id 8 more than once; reminder 1 of habit 3 of "
+              "the list now has the id 10",
+              "The stored habits have the id 1 more than once; habit 4 of the list now has the "
+              "id 5"})
+            QTest::ignoreMessage(QtWarningMsg, message);
+
+        const Repo repo(m_storage);
+        const QList<Habit> read = repo.getHabits();
+        const QList<Habit> expected = {stored(1, u"A"_s, {7}), stored(4, u"B"_s, {9, 8}),
+                                       stored(3, u"C"_s, {10}), stored(5, u"D"_s, {})};
+        QCOMPARE(HabitMapper::toJsonString(read), HabitMapper::toJsonString(expected));
+        QCOMPARE(m_storage->getString(StorageKeys::habits), HabitMapper::toJsonString(expected));
+        QCOMPARE(m_storage->getInt(StorageKeys::nextId), 6);
+        QCOMPARE(m_storage->getInt(StorageKeys::nextHabitReminderId), 11);
+
+        // Repaired once: the next read changes nothing.
+        const auto before = snapshot(*m_storage);
+        QCOMPARE(HabitMapper::toJsonString(repo.getHabits()), HabitMapper::toJsonString(expected));
+        QCOMPARE(snapshot(*m_storage), before);
+    }
+
+    // A list of an older format is migrated and repaired in one go, and written once.
+    void duplicateIdsOfAnOlderVersion() {
+        m_storage->setString(
+            StorageKeys::habits,
+            readFixture(u"habits_v3.json"_s).replace(u"\"id\": 11"_s, u"\"id\": 10"_s));
+        m_storage->setInt(StorageKeys::habitsVersion, 3);
+        QTest::ignoreMessage(QtWarningMsg, "The stored habits have the id 10 more than once; "
+                                           "habit 2 of the list now has the id 16");
+        const QList<Habit> habits = Repo(m_storage).getHabits();
+        QList<qint64> ids;
+        for (const Habit& habit : habits)
+            ids.append(habit.id());
+        QCOMPARE(ids, (QList<qint64>{10, 16, 12, 13, 14, 15}));
+        QCOMPARE(m_storage->getString(StorageKeys::habits), HabitMapper::toJsonString(habits));
+        QCOMPARE(m_storage->getInt(StorageKeys::habitsVersion), 4);
+    }
+
+    void duplicatePlannedHabitIdsGetFreshOnes() {
+        m_storage->setString(StorageKeys::futureHabits,
+                             u"[{\"id\":2,\"name\":\"A\"},{\"id\":2,\"name\":\"B\"},"
+                             "{\"id\":1,\"name\":\"C\"}]"_s);
+        QTest::ignoreMessage(QtWarningMsg, "The stored planned habits have the id 2 more than "
+                                           "once; planned habit 2 of the list now has the id 3");
+        const Repo repo(m_storage);
+        const QList<FutureHabit> expected = {FutureHabit(2, u"A"_s), FutureHabit(3, u"B"_s),
+                                             FutureHabit(1, u"C"_s)};
+        QCOMPARE(repo.getFutureHabits(), expected);
+        QCOMPARE(m_storage->getString(StorageKeys::futureHabits),
+                 FutureHabitMapper::toJsonString(expected));
+        QCOMPARE(repo.getNextFutureHabitId(), 4);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRepo)

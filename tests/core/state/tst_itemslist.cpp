@@ -101,6 +101,17 @@ private Q_SLOTS:
         QVERIFY(log->lines.constFirst().startsWith(QLatin1String("ItemsList.reorderItem refused")));
     }
 
+    // Should two records still share an id, an update changes the one findItem answers and
+    // leaves the other as it is, rather than making it a second copy of the first.
+    void updateChangesOnlyTheFirstOfAnId() {
+        Fixture f;
+        f.list.resetItems({item(1), Item{1, QStringLiteral("X")}, item(3)});
+        f.list.updateItem(Item{1, QStringLiteral("B")});
+        QCOMPARE(names(f.list.items()), QStringLiteral("BXC"));
+        QCOMPARE(f.list.findItem(1)->name, QStringLiteral("B"));
+        QCOMPARE(f.announced.size(), 1);
+    }
+
     void removeAnswersThePredecessor() {
         Fixture f;
         QCOMPARE(f.list.removeItem(1), std::nullopt);

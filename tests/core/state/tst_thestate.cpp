@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +24,7 @@ class RecordingChannel final : public NotificationChannel {
 public:
     void setNotification(const NotificationItem& item) override {
         calls.append(QStringLiteral("set %1").arg(item.id));
+        habitOfReminder.insert(item.id, item.habitId);
     }
     void cancelNotification(qint64 id) override {
         calls.append(QStringLiteral("cancel %1").arg(id));
@@ -32,6 +34,8 @@ public:
         calls.append(QStringLiteral("color %1").arg(argb, 8, 16, QLatin1Char('0')));
     }
     QStringList calls;
+    // The habit each reminder id was last scheduled for.
+    QMap<qint64, qint64> habitOfReminder;
 };
 
 // A review service that answers as told and notes when it is asked.
@@ -318,6 +322,38 @@ private Q_SLOTS:
         QCOMPARE(s->findHabit(1)->progress(), expected.value_or(progress));
         QCOMPARE(changed.isEmpty(), !expected);
         QCOMPARE(*f.storage->getString(StorageKeys::habits) == before, !expected);
+    }
+
+    // Two stored habits with one id (a copied habit object, say): a click on one replaced the
+    // other by its copy. They now each have an id of their own from the start, so a click changes
+    // the one clicked, each reminder is scheduled for its own habit, and nothing is lost.
+    void duplicateIdsAreRepairedAtStart() {
+        Fixture f;
+        f.store({habit(1, {7}, false, {1}), habit(1, {7}, false, {1, 1}), habit(2, {}, false, {})});
+        QTest::ignoreMessage(QtWarningMsg, "The stored habits have the id 1 more than once; "
+                                           "habit 2 of the list now has the id 3");
+        QTest::ignoreMessage(QtWarningMsg,
+                             "The stored habits have the reminder id 7 more than once; reminder 1 "
+                             "of habit 2 of the list now has the id 8");
+
+        auto s = f.start();
+        QCOMPARE(ids(s->habitsToShow()), (QList<qint64>{1, 3, 2}));
+        QCOMPARE(storedIds(*f.storage), (QList<qint64>{1, 3, 2}));
+        QCOMPARE(f.recorder->habitOfReminder, (QMap<qint64, qint64>{{7, 1}, {8, 3}}));
+
+        s->trackHabitCurrentStep(1, false);
+        QCOMPARE(s->findHabit(1)->progress(), (QList<int>{1, 0, 1}));
+        QCOMPARE(s->findHabit(3)->progress(), (QList<int>{1, 1}));
+        QCOMPARE(s->findHabit(3)->reminders().constFirst().id(), 8);
+        QCOMPARE(f.recorder->habitOfReminder, (QMap<qint64, qint64>{{7, 1}, {8, 3}}));
+
+        // The next start reads what was saved: the same habits, nothing repaired again.
+        auto again = f.start();
+        QCOMPARE(ids(again->habitsToShow()), (QList<qint64>{1, 3, 2}));
+        QCOMPARE(again->findHabit(1)->progress(), (QList<int>{1, 0, 1}));
+        QCOMPARE(again->findHabit(3)->progress(), (QList<int>{1, 1}));
+        // A new habit takes an id no stored one has.
+        QCOMPARE(Repo(f.storage).getNextHabitId(), 4);
     }
 
     void densityRedrawsOnlyWhenApplied() {

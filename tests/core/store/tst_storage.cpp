@@ -1,5 +1,6 @@
 // The store's interface on both implementations: typed reads, `set` of any kind, StoredValue.
 #include "domain/storage.h"
+#include "domain/storagejson.h"
 #include "domain/storageprefs.h"
 #include "domain/storedvalue.h"
 #include "recordinglogger.h"
@@ -135,6 +136,44 @@ private Q_SLOTS:
         storage->setString(QStringLiteral("k"), QStringLiteral("5"));
         QVERIFY(!storage->getInt(QStringLiteral("k")));
         QCOMPARE(IntStoredValue(storage, QStringLiteral("k"), 3).get(), qint64(3));
+    }
+
+    // A value the store cannot hold (put into the file by hand) reads as absent, and its JSON
+    // text is still there for whoever must keep it aside; null and the four kinds have none.
+    void otherKindText_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("other");
+        QTest::newRow("text") << QByteArray("\"[]\"") << false;
+        QTest::newRow("integer") << QByteArray("5") << false;
+        QTest::newRow("double") << QByteArray("0.5") << false;
+        QTest::newRow("bool") << QByteArray("true") << false;
+        QTest::newRow("null") << QByteArray("null") << false;
+        QTest::newRow("array") << QByteArray("[{\"id\": 1, \"name\": \"Бег\"}]") << true;
+        QTest::newRow("object") << QByteArray("{\"a\": [1, 2]}") << true;
+        QTest::newRow("integer beyond 64 bits") << QByteArray("18446744073709551615") << true;
+    }
+    void otherKindText() {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, other);
+        const Json value = JsonRead::parse(json);
+        const std::optional<QString> text = otherKindTextOfJson(value);
+        QCOMPARE(text.has_value(), other);
+        if (text)
+            QVERIFY(JsonRead::parse(*text) == value);
+
+        m_dir = std::make_unique<QTemporaryDir>();
+        {
+            QFile file(m_dir->filePath(QStringLiteral("TopWork.json")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("{\"key\": " + json + "}");
+        }
+        const QString path = m_dir->path();
+        const auto storage =
+            StorageProviderPrefs([path] { return std::optional<QString>(path); }).provide();
+        QCOMPARE(storage->otherKindText(QStringLiteral("key")), text);
+        QCOMPARE(!storage->get(QStringLiteral("key")), other || json == "null");
+        QVERIFY(!storage->otherKindText(QStringLiteral("absent")));
+        QVERIFY(!StorageMap().otherKindText(QStringLiteral("key")));
     }
 
     void keysKeepFirstWriteOrder_data() { addKinds(); }
