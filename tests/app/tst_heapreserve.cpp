@@ -104,9 +104,9 @@ private Q_SLOTS:
 #if defined(__GLIBC__) && defined(__linux__)
         constexpr std::size_t reserve = 6 * 1024 * 1024;
         HeapReserve::ArenaReserve arena(reserve);
+        // Start-up hands the heap over a few milliseconds later, by when it is all present.
+        QTest::qWait(300);
         const std::size_t made = arena.handOver();
-        if (made == 0)
-            QSKIP("no heap can be made ahead here (it needs the C library's own allocator and Linux 5.14)");
         QVERIFY(made >= reserve * 3 / 4);
         QCOMPARE(arena.handOver(), std::size_t(0));
 
@@ -117,6 +117,22 @@ private Q_SLOTS:
 #else
         HeapReserve::ArenaReserve arena(6 * 1024 * 1024);
         QCOMPARE(arena.handOver(), std::size_t(0));
+#endif
+    }
+
+    // The hand-over does not wait for the pages: it stops wherever the filling has got, and the
+    // heap is handed over all the same.
+    void handOverStopsTheFilling() {
+#if defined(__GLIBC__) && defined(__linux__)
+        // Far more than the few milliseconds before a hand-over can make present.
+        constexpr std::size_t reserve = 64 * 1024 * 1024;
+        HeapReserve::ArenaReserve arena(reserve);
+        const std::size_t made = arena.handOver();
+        QVERIFY2(made < reserve / 2, qPrintable(QString::number(made)));
+        double share = -1;
+        std::thread([&share] { share = presentShareOfNewBlocks(1024 * 1024); }).join();
+        HeapReserve::release();
+        QVERIFY(share >= 0);
 #endif
     }
 

@@ -87,6 +87,34 @@ std::size_t takeAndFree(std::size_t bytes, bool present) {
     return made;
 }
 
+// Takes `bytes` of the calling thread's heap in blocks and writes to every page they span, a
+// page at a time, until `stop` is set; then frees them again from the last, so that they join the
+// free top of the heap. Answers how many bytes were made present. Each page faults in on its own:
+// one call for all of them would hold the process's address-space lock for milliseconds, and
+// every mapping another thread makes meanwhile (the toolkit loading its libraries) would wait.
+std::size_t takeTouchAndFree(std::size_t bytes, const std::atomic<bool>& stop) {
+    const std::size_t page = pageSize();
+    std::vector<char*> blocks;
+    blocks.reserve(bytes / blockSize + 1);
+    for (std::size_t taken = 0; taken < bytes; taken += blockSize) {
+        auto* block = static_cast<char*>(std::malloc(blockSize));
+        if (!block)
+            break;
+        blocks.push_back(block);
+    }
+    std::size_t made = 0;
+    for (char* block : blocks) {
+        if (page == 0 || stop.load(std::memory_order_relaxed))
+            break;
+        for (std::size_t at = 0; at < blockSize; at += page)
+            *static_cast<volatile char*>(block + at) = 0;
+        made += blockSize;
+    }
+    for (auto it = blocks.rbegin(); it != blocks.rend(); ++it)
+        std::free(*it);
+    return made;
+}
+
 } // namespace
 
 namespace HeapReserve {
@@ -103,6 +131,7 @@ void release() {
 }
 
 struct ArenaReserve::Filler {
+    std::atomic<bool> stop{false};
     std::size_t made = 0;
     std::binary_semaphore mayEnd{0};
     std::thread thread;
@@ -116,7 +145,7 @@ ArenaReserve::ArenaReserve(std::size_t bytes) {
     try {
         // The thread's own heap; it stays the thread's until the thread ends.
         filler->thread = std::thread([filler, bytes] {
-            filler->made = takeAndFree(bytes, true);
+            filler->made = takeTouchAndFree(bytes, filler->stop);
             filler->mayEnd.acquire();
         });
     } catch (const std::system_error&) {
@@ -131,6 +160,7 @@ ArenaReserve::~ArenaReserve() {
 std::size_t ArenaReserve::handOver() {
     if (!m_filler)
         return 0;
+    m_filler->stop = true;
     m_filler->mayEnd.release();
     m_filler->thread.join();
     const std::size_t made = m_filler->made;

@@ -19,9 +19,9 @@ void release();
 // A thread's first allocation gives it a heap of its own (an arena), which then grows a page at a
 // time: a system call and a page fault for each page. The QML engine's loader thread makes some
 // megabytes that way in its first tens of milliseconds, all of them on the way to the first frame.
-// An `ArenaReserve` grows such a heap ahead, on a thread of its own, with its pages present, and
-// keeps it until `handOver`, which ends that thread: the C library then gives the heap to the next
-// thread that starts. Nothing is done where the C library has no such heaps.
+// An `ArenaReserve` grows such a heap ahead, on a thread of its own, makes its pages present one
+// after the other, and keeps it until `handOver`, which ends that thread: the C library then gives
+// the heap to the next thread that starts. Nothing is done where the C library has no such heaps.
 class ArenaReserve {
 public:
     explicit ArenaReserve(std::size_t bytes);
@@ -30,8 +30,9 @@ public:
     // Hands over, if not done yet.
     ~ArenaReserve();
 
-    // Waits for the heap to be ready and frees it for the next thread; answers how many bytes
-    // were made present. Only what starts after it gets the heap.
+    // Stops making pages present, wherever that has got (what starts next must not wait for
+    // it), and frees the heap for the next thread; answers how many bytes were made present.
+    // Only what starts after it gets the heap.
     std::size_t handOver();
 
 private:
