@@ -457,7 +457,9 @@ std::optional<QString> StorageProviderPrefs::documentsFolder() {
         userDirs = userDirsFile.readAll();
     const std::optional<QString> known =
         hasProgram && readable ? xdgDocumentsDir(environment, userDirs) : std::nullopt;
-    if (known && !known->isEmpty())
+    // A folder named relative to nothing would move with the folder the program is started
+    // from, and the habits with it: such a name is not taken from either source.
+    if (known && !known->isEmpty() && QDir::isAbsolutePath(*known))
         return known;
     if (hasProgram && !known) {
         // The program is run directly with a fixed argument; no shell is involved.
@@ -467,12 +469,15 @@ std::optional<QString> StorageProviderPrefs::documentsFolder() {
             process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0) {
             const QString firstLine = QString::fromLocal8Bit(process.readAllStandardOutput())
                                           .section(QLatin1Char('\n'), 0, 0);
-            if (!firstLine.trimmed().isEmpty())
+            if (!firstLine.trimmed().isEmpty() && QDir::isAbsolutePath(firstLine.trimmed()))
                 return firstLine.trimmed();
         }
     }
 #endif
-    const QString fallback = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString fallback = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // The toolkit reads the same settings and answers a relative name as it is.
+    if (!fallback.isEmpty() && !QDir::isAbsolutePath(fallback))
+        fallback = QDir::home().filePath(QStringLiteral("Documents"));
     if (fallback.isEmpty())
         return std::nullopt;
     return fallback;

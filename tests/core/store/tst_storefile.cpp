@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -397,6 +398,50 @@ private Q_SLOTS:
 
     // The documents folder read from the settings of xdg-user-dir is the folder the program
     // itself prints, or is left to the program when only its shell would read the setting alike.
+    // A documents folder named relative to nothing would follow the folder the program starts
+    // from: the store stays in an absolute place whatever the settings say.
+    void documentsFolderIsNeverRelative_data() {
+        QTest::addColumn<QString>("environment");
+        QTest::addColumn<QByteArray>("userDirs");
+        QTest::newRow("environment") << QStringLiteral("Documents") << QByteArray();
+        QTest::newRow("environment, dotted") << QStringLiteral("./docs") << QByteArray();
+        QTest::newRow("settings file") << QString() << QByteArray("XDG_DOCUMENTS_DIR=\"docs\"\n");
+    }
+    void documentsFolderIsNeverRelative() {
+#if defined(Q_OS_LINUX)
+        QFETCH(QString, environment);
+        QFETCH(QByteArray, userDirs);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        const QByteArray oldDocuments = qgetenv("XDG_DOCUMENTS_DIR");
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", oldHome);
+            oldConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", oldConfig);
+            oldDocuments.isNull() ? qunsetenv("XDG_DOCUMENTS_DIR")
+                                  : qputenv("XDG_DOCUMENTS_DIR", oldDocuments);
+        });
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qunsetenv("XDG_CONFIG_HOME");
+        if (environment.isEmpty())
+            qunsetenv("XDG_DOCUMENTS_DIR");
+        else
+            qputenv("XDG_DOCUMENTS_DIR", environment.toUtf8());
+        if (!userDirs.isEmpty()) {
+            QVERIFY(QDir(home.path()).mkpath(QStringLiteral(".config")));
+            QFile file(home.filePath(QStringLiteral(".config/user-dirs.dirs")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(userDirs);
+        }
+        const std::optional<QString> folder = StorageProviderPrefs::documentsFolder();
+        QVERIFY(folder);
+        QVERIFY2(QDir::isAbsolutePath(*folder), qPrintable(*folder));
+#else
+        QSKIP("the settings read here are those of Linux desktops");
+#endif
+    }
+
     void documentsFolderAsTheProgramPrintsIt_data() {
         QTest::addColumn<QByteArray>("userDirs"); // "<none>": no settings file
         QTest::addColumn<QString>("environment"); // XDG_DOCUMENTS_DIR, "<unset>" for none
