@@ -59,9 +59,8 @@ std::size_t populate(char* from, std::size_t bytes) {
     return end - first;
 }
 
-// Takes `bytes` of the calling thread's heap in blocks; if asked, has the pages they span made
-// present; and frees them again from the last, so that they join the free top of the heap.
-std::size_t takeAndFree(std::size_t bytes, bool present) {
+// `bytes` of the calling thread's heap, taken in blocks.
+std::vector<char*> takeBlocks(std::size_t bytes) {
     std::vector<char*> blocks;
     blocks.reserve(bytes / blockSize + 1);
     for (std::size_t taken = 0; taken < bytes; taken += blockSize) {
@@ -70,38 +69,36 @@ std::size_t takeAndFree(std::size_t bytes, bool present) {
             break;
         blocks.push_back(block);
     }
-    std::size_t made = 0;
-    if (present && !blocks.empty()) {
-        // A fresh heap hands out its blocks one after the other: one call covers them all.
-        const auto [low, high] = std::minmax_element(blocks.begin(), blocks.end());
-        const std::size_t span = std::size_t(*high - *low) + blockSize;
-        if (span <= 2 * bytes) {
-            made = populate(*low, span);
-        } else {
-            for (char* block : blocks)
-                made += populate(block, blockSize);
-        }
-    }
+    return blocks;
+}
+
+// Frees the blocks from the last, so that they join the free top of the heap.
+void freeBlocks(const std::vector<char*>& blocks) {
     for (auto it = blocks.rbegin(); it != blocks.rend(); ++it)
         std::free(*it);
+}
+
+// Has the kernel make the pages the blocks span present; answers how many bytes.
+std::size_t populateBlocks(const std::vector<char*>& blocks, std::size_t bytes) {
+    if (blocks.empty())
+        return 0;
+    // A fresh heap hands out its blocks one after the other: one call covers them all.
+    const auto [low, high] = std::minmax_element(blocks.begin(), blocks.end());
+    const std::size_t span = std::size_t(*high - *low) + blockSize;
+    if (span <= 2 * bytes)
+        return populate(*low, span);
+    std::size_t made = 0;
+    for (char* block : blocks)
+        made += populate(block, blockSize);
     return made;
 }
 
-// Takes `bytes` of the calling thread's heap in blocks and writes to every page they span, a
-// page at a time, until `stop` is set; then frees them again from the last, so that they join the
-// free top of the heap. Answers how many bytes were made present. Each page faults in on its own:
-// one call for all of them would hold the process's address-space lock for milliseconds, and
-// every mapping another thread makes meanwhile (the toolkit loading its libraries) would wait.
-std::size_t takeTouchAndFree(std::size_t bytes, const std::atomic<bool>& stop) {
+// Writes to every page the blocks span, a page at a time, until `stop` is set; answers how many
+// bytes were made present. Each page faults in on its own: one call for all of them would hold
+// the process's address-space lock for milliseconds, and every mapping another thread makes
+// meanwhile (the toolkit loading its libraries) would wait.
+std::size_t touchBlocks(const std::vector<char*>& blocks, const std::atomic<bool>& stop) {
     const std::size_t page = pageSize();
-    std::vector<char*> blocks;
-    blocks.reserve(bytes / blockSize + 1);
-    for (std::size_t taken = 0; taken < bytes; taken += blockSize) {
-        auto* block = static_cast<char*>(std::malloc(blockSize));
-        if (!block)
-            break;
-        blocks.push_back(block);
-    }
     std::size_t made = 0;
     for (char* block : blocks) {
         if (page == 0 || stop.load(std::memory_order_relaxed))
@@ -110,8 +107,6 @@ std::size_t takeTouchAndFree(std::size_t bytes, const std::atomic<bool>& stop) {
             *static_cast<volatile char*>(block + at) = 0;
         made += blockSize;
     }
-    for (auto it = blocks.rbegin(); it != blocks.rend(); ++it)
-        std::free(*it);
     return made;
 }
 
@@ -122,7 +117,10 @@ namespace HeapReserve {
 std::size_t grow(std::size_t bytes) {
     if (bytes == 0 || bytes > largestReserve || !keepTopPad(bytes))
         return 0;
-    return takeAndFree(bytes, true);
+    const std::vector<char*> blocks = takeBlocks(bytes);
+    const std::size_t made = populateBlocks(blocks, bytes);
+    freeBlocks(blocks);
+    return made;
 }
 
 void release() {
@@ -145,7 +143,9 @@ ArenaReserve::ArenaReserve(std::size_t bytes) {
     try {
         // The thread's own heap; it stays the thread's until the thread ends.
         filler->thread = std::thread([filler, bytes] {
-            filler->made = takeTouchAndFree(bytes, filler->stop);
+            const std::vector<char*> blocks = takeBlocks(bytes);
+            filler->made = touchBlocks(blocks, filler->stop);
+            freeBlocks(blocks);
             filler->mayEnd.acquire();
         });
     } catch (const std::system_error&) {

@@ -84,9 +84,12 @@ TheState::TheState(std::shared_ptr<Repo> repo,
         m_unreadableData.append(Repo::SetAside{file.backup ? Repo::SetAside::storeBackupKey
                                                            : Repo::SetAside::storeFileKey,
                                                file.copy, file.error});
+    // Damaged files are remembered with what the last start left untold; a list set aside now is
+    // remembered by reload itself.
+    const bool filesDamaged = !m_unreadableData.isEmpty();
     recallUnreadableData();
     reload();
-    if (!m_unreadableData.isEmpty())
+    if (filesDamaged)
         rememberUnreadableData();
     logAppStarted();
 }
