@@ -346,6 +346,40 @@ Item {
             compare(habitOf(902).progress, [1]);
         }
 
+        // A name or penalty that looks like markup (typed, or from a restored backup) is shown
+        // as it is written: drawn as markup, the image tag would take room of its own and load
+        // whatever it names.
+        function test_markupInAHabitIsShownAsTyped() {
+            const markup = "Run <img width=\"300\" height=\"300\" src=\"missing.png\"> <b>fast</b>";
+            App.state.addHabit(TestData.habit({ id: 903, name: markup, penalty: markup,
+                                                startDaysAgo: 4, progress: [1, 1, 0, 1] }));
+            waitForSettledList();
+            host().hideBar();
+            const shownAsTyped = (item, text) => {
+                verify(item, "no item shows " + text);
+                compare(item.text, text);
+                verify(item.contentHeight < 150, "drawn as markup: " + item.contentHeight);
+            };
+            shownAsTyped(findChild(card(903), "habitName_903"), markup);
+
+            askToDelete(903);
+            shownAsTyped(findChild(Overlay.overlay, "dialog_message"), markup);
+            answerDialog("negativeButton");
+            waitForNoDialog();
+
+            list().controller.toggleExpanded(903);
+            tryVerify(() => findChild(card(903), "habit_reset_903") !== null, 2000);
+            const reset = findChild(card(903), "habit_reset_903");
+            tryVerify(() => reset.visible && reset.enabled, 2000);
+            mouseClick(reset);
+            const dialog = findChild(Overlay.overlay, "reset_penalty_dialog");
+            verify(dialog);
+            tryCompare(dialog, "opened", true);
+            shownAsTyped(findChild(dialog, "dialog_message"), L10n.resetMessage(markup));
+            mouseClick(findChild(dialog.footer, "positiveButton"));
+            tryVerify(() => !findChild(Overlay.overlay, "reset_penalty_dialog"));
+        }
+
         function test_anUndoGoesOnceItsHabitChangesAgain() {
             App.state.addHabit(TestData.habit({ id: 901, startDaysAgo: 3, progress: [1] }));
             waitForSettledList();

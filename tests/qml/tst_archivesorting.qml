@@ -153,6 +153,18 @@ Item {
                                                                       HabitsListModel.HabitRole)));
         }
 
+        // A name that looks like markup is shown as it is written, not drawn as markup.
+        function test_markupInANameIsShownAsTyped() {
+            const markup = "Run <img width=\"300\" height=\"300\" src=\"missing.png\"> <b>fast</b>";
+            App.state.addHabit(TestData.habit({ id: 4, name: markup }));
+            App.state.clearPrevHabits();
+            const sorting = open("/reordering");
+            const name = findChild(sorting.list, "reorder_habit_name_4");
+            verify(name);
+            compare(name.text, markup);
+            verify(name.contentHeight < 150, "drawn as markup: " + name.contentHeight);
+        }
+
         // The handle picks the entry up at once; the first of three dropped at the end goes last.
         function test_dragByTheHandle_data() {
             return [

@@ -101,6 +101,15 @@ Item {
             compare(entryNames(), ["First", "Second", "Archived"]);
         }
 
+        // A name that looks like markup is shown as it is written, not drawn as markup.
+        function test_markupInANameIsShownAsTyped() {
+            const markup = "Run <img width=\"300\" height=\"300\" src=\"missing.png\"> <b>fast</b>";
+            App.state.addHabit(TestData.habit({ id: 71, name: markup, progress: [1] }));
+            const name = findChild(test.section.list.itemAtIndex(0), "name");
+            compare(name.text, markup);
+            verify(name.contentHeight < 150, "drawn as markup: " + name.contentHeight);
+        }
+
         function test_entryShowsShareAndFollowsSteps() {
             App.state.addHabit(TestData.habit({ id: 61, name: "Read", stepsCount: 4,
                                                  startDaysAgo: 1, progress: [1, 1, 1, 1] }));

@@ -50,6 +50,7 @@ Item {
                 y: (nameRow.height - name.height) / 2
                 width: Math.max(0, nameRow.width - actions.width - expand.width)
                 text: root.facts.name
+                textFormat: Text.PlainText
                 color: root.facts.startColor
                 font.family: Theme.fontFamily
                 font.pixelSize: Math.round(root.sizes.nameSize(root.facts.name))

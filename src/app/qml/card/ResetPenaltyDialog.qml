@@ -36,6 +36,7 @@ Dialog {
             objectName: "dialog_message"
             Layout.fillWidth: true
             text: L10n.resetMessage(root.penalty)
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.pixelSize: 16
             color: Material.secondaryTextColor

@@ -79,6 +79,7 @@ Dialog {
             visible: root.message.length > 0
             Layout.fillWidth: true
             text: root.message
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.pixelSize: 16
             color: Material.secondaryTextColor

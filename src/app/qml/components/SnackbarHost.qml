@@ -165,6 +165,7 @@ Item {
                         anchors.rightMargin: actionButton.visible ? 8 : 0
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.shownText
+                        textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         maximumLineCount: 2
                         elide: Text.ElideRight

@@ -116,6 +116,7 @@ AppScreen {
                             objectName: "reorder_habit_name_" + entry.habitId
                             Layout.fillWidth: true
                             text: entry.habit.name
+                            textFormat: Text.PlainText
                             color: entry.color
                             wrapMode: Text.Wrap
                             font.pixelSize: root.sizes.nameSize(entry.habit.name)

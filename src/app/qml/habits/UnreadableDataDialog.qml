@@ -32,6 +32,7 @@ Dialog {
             objectName: "unreadable_data_message"
             Layout.fillWidth: true
             text: root.section.unreadableDataMessage
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.pixelSize: 16
         }

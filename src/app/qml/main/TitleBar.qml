@@ -70,6 +70,7 @@ Item {
             anchors.right: actionsRow.left
             anchors.verticalCenter: parent.verticalCenter
             text: root.title
+            textFormat: Text.PlainText
             elide: Text.ElideRight
             color: AppTheme.onPrimary
             font.family: Theme.fontFamily

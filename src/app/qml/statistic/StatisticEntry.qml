@@ -30,6 +30,7 @@ Item {
             objectName: "name"
             width: parent.width
             text: root.name
+            textFormat: Text.PlainText
             color: root.nameColor
             wrapMode: Text.Wrap
             font.family: Theme.fontFamily
