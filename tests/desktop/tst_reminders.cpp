@@ -263,6 +263,37 @@ private Q_SLOTS:
         QCOMPARE(shownCount(), 1);
     }
 
+    // A clock a day ahead showed tomorrow's reminder; once it is set right, today's comes, and so
+    // does tomorrow's when tomorrow really comes, also after a restart in between.
+    void clockSetBackFromADayAhead_data() {
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("running") << false;
+        QTest::newRow("restarted after the correction") << true;
+    }
+
+    void clockSetBackFromADayAhead() {
+        QFETCH(bool, restart);
+        setClock(QTime(20, 10), today.addDays(1));
+        startApp(connectBus(m_address), 60 * 60 * 1000);
+        QTRY_COMPARE(shownCount(), 1);
+
+        setClock(QTime(19, 0));
+        if (restart) {
+            m_di.reset();
+            m_channel.reset();
+            startApp(connectBus(m_address), 60 * 60 * 1000);
+        } else {
+            m_channel->check();
+        }
+        setClock(QTime(20, 0, 1));
+        m_channel->check();
+        QTRY_COMPARE(shownCount(), 2);
+
+        setClock(QTime(20, 0, 1), today.addDays(1));
+        m_channel->check();
+        QTRY_COMPARE(shownCount(), 3);
+    }
+
     void momentsLongPastAreNotCaughtUp() {
         setClock(QTime(17, 0));
         startApp(connectBus(m_address), 100);

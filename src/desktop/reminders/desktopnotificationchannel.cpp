@@ -93,6 +93,11 @@ void DesktopNotificationChannel::check() {
         return;
     try {
         const QDateTime now = TestHooks::dateTimeNow();
+        // A clock that was ahead and is set back (or was so in the last run) leaves the days it
+        // ran ahead in the record, which would keep those days' reminders from showing when the
+        // days really come.
+        if ((!m_lastCheck || now < *m_lastCheck) && forgetShownOutside(now.date()) && m_log.save)
+            m_log.save(QStringList(m_shown.begin(), m_shown.end()));
         const QList<NotificationItem> items = m_items.values();
         for (const NotificationItem& item : items) {
             const std::optional<QDateTime> due = ReminderSchedule::lastDueAtOrBefore(item, now);
@@ -140,17 +145,25 @@ QString DesktopNotificationChannel::shownKey(qint64 id, const QDate& day) {
     return QString::number(id) + QLatin1Char('@') + day.toString(QStringLiteral("yyyyMMdd"));
 }
 
-void DesktopNotificationChannel::rememberShown(const QString& key, const QDate& today) {
-    m_shown.insert(key);
-    // Only today's and yesterday's moments can still come due.
+bool DesktopNotificationChannel::forgetShownOutside(const QDate& today) {
+    // Only today's and yesterday's moments can still come due; a later day is a clock's mistake.
     const QDate oldest = today.addDays(-1);
+    bool forgot = false;
     for (auto it = m_shown.begin(); it != m_shown.end();) {
         const std::optional<QDate> day = dayOfKey(*it);
-        if (!day || *day < oldest)
+        if (!day || *day < oldest || *day > today) {
             it = m_shown.erase(it);
-        else
+            forgot = true;
+        } else {
             ++it;
+        }
     }
+    return forgot;
+}
+
+void DesktopNotificationChannel::rememberShown(const QString& key, const QDate& today) {
+    m_shown.insert(key);
+    forgetShownOutside(today);
     if (m_log.save)
         m_log.save(QStringList(m_shown.begin(), m_shown.end()));
 }
