@@ -216,6 +216,32 @@ private Q_SLOTS:
         QCOMPARE(opened.count(), 1);
     }
 
+    // Stored data may pair a day of the period with a weekdays period, which no schedule can
+    // carry: "Mark done" on that habit is refused without the failure leaving the program.
+    void markDoneOfAHabitWhoseRemindersCannotBeSet() {
+        setClock(QTime(19, 0));
+        startApp(connectBus(m_address), 60 * 60 * 1000);
+        constexpr qint64 damagedId = 2;
+        m_di->theState->addHabit(Habit({
+            .id = damagedId,
+            .name = QStringLiteral("Run"),
+            .start = GDate(2023, 3, 1),
+            .period = HabitPeriodDaysOfWeek({1, 2, 3, 4, 5, 6, 7}),
+            .reminders = {HabitReminderAtDayOfPeriod(8, 0, Time(20, 0))},
+        }));
+        bool escaped = false;
+        try {
+            Q_EMIT m_channel->presenter()->markDoneRequested(damagedId);
+        } catch (const std::exception&) {
+            escaped = true;
+        }
+        QVERIFY(!escaped);
+        QCOMPARE(m_di->theState->findHabit(damagedId)->progress(), QList<int>());
+        // The other habit's "Mark done" still works.
+        Q_EMIT m_channel->presenter()->markDoneRequested(habitId);
+        QVERIFY(ProgressX::isStepOpen(habit(), habit().todayStep()));
+    }
+
     void nothingShown_data() {
         QTest::addColumn<QString>("change");
         QTest::newRow("step opened before the time") << "openStep";
