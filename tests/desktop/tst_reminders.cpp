@@ -320,6 +320,19 @@ private Q_SLOTS:
         QTRY_COMPARE(shownCount(), 3);
     }
 
+    // A clock corrected by seconds across midnight does not bring a midnight reminder twice.
+    void smallCorrectionAcrossMidnightShowsOnce() {
+        setClock(QTime(0, 0, 30), today.addDays(1));
+        startApp(connectBus(m_address), 60 * 60 * 1000, QTime(0, 0));
+        QTRY_COMPARE(shownCount(), 1);
+        setClock(QTime(23, 59, 50));
+        m_channel->check();
+        setClock(QTime(0, 0, 1), today.addDays(1));
+        m_channel->check();
+        QTest::qWait(200);
+        QCOMPARE(shownCount(), 1);
+    }
+
     void momentsLongPastAreNotCaughtUp() {
         setClock(QTime(17, 0));
         startApp(connectBus(m_address), 100);

@@ -93,10 +93,12 @@ void DesktopNotificationChannel::check() {
         return;
     try {
         const QDateTime now = TestHooks::dateTimeNow();
-        // A clock that was ahead and is set back (or was so in the last run) leaves the days it
-        // ran ahead in the record, which would keep those days' reminders from showing when the
-        // days really come.
-        if ((!m_lastCheck || now < *m_lastCheck) && forgetShownOutside(now.date()) && m_log.save)
+        // A clock that ran a day or more ahead and is set back (also in the last run) leaves
+        // the days it ran ahead in the record, which would keep those days' reminders from
+        // showing when the days really come. A small correction across midnight keeps them, so
+        // that a reminder just shown does not come twice.
+        const bool setBack = m_lastCheck && now.msecsTo(*m_lastCheck) > catchUpMs;
+        if ((!m_lastCheck || setBack) && forgetShownAfter(now.date()) && m_log.save)
             m_log.save(QStringList(m_shown.begin(), m_shown.end()));
         const QList<NotificationItem> items = m_items.values();
         for (const NotificationItem& item : items) {
@@ -145,13 +147,11 @@ QString DesktopNotificationChannel::shownKey(qint64 id, const QDate& day) {
     return QString::number(id) + QLatin1Char('@') + day.toString(QStringLiteral("yyyyMMdd"));
 }
 
-bool DesktopNotificationChannel::forgetShownOutside(const QDate& today) {
-    // Only today's and yesterday's moments can still come due; a later day is a clock's mistake.
-    const QDate oldest = today.addDays(-1);
+bool DesktopNotificationChannel::forgetShownAfter(const QDate& today) {
     bool forgot = false;
     for (auto it = m_shown.begin(); it != m_shown.end();) {
         const std::optional<QDate> day = dayOfKey(*it);
-        if (!day || *day < oldest || *day > today) {
+        if (day && *day > today) {
             it = m_shown.erase(it);
             forgot = true;
         } else {
@@ -163,7 +163,15 @@ bool DesktopNotificationChannel::forgetShownOutside(const QDate& today) {
 
 void DesktopNotificationChannel::rememberShown(const QString& key, const QDate& today) {
     m_shown.insert(key);
-    forgetShownOutside(today);
+    // Only today's and yesterday's moments can still come due.
+    const QDate oldest = today.addDays(-1);
+    for (auto it = m_shown.begin(); it != m_shown.end();) {
+        const std::optional<QDate> day = dayOfKey(*it);
+        if (!day || *day < oldest)
+            it = m_shown.erase(it);
+        else
+            ++it;
+    }
     if (m_log.save)
         m_log.save(QStringList(m_shown.begin(), m_shown.end()));
 }
