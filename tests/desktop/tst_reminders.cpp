@@ -216,6 +216,32 @@ private Q_SLOTS:
         QCOMPARE(opened.count(), 1);
     }
 
+    // Stored data may pair a day of the period with a weekdays period, which no schedule can
+    // carry: "Mark done" on that habit is refused without the failure leaving the program.
+    void markDoneOfAHabitWhoseRemindersCannotBeSet() {
+        setClock(QTime(19, 0));
+        startApp(connectBus(m_address), 60 * 60 * 1000);
+        constexpr qint64 damagedId = 2;
+        m_di->theState->addHabit(Habit({
+            .id = damagedId,
+            .name = QStringLiteral("Run"),
+            .start = GDate(2023, 3, 1),
+            .period = HabitPeriodDaysOfWeek({1, 2, 3, 4, 5, 6, 7}),
+            .reminders = {HabitReminderAtDayOfPeriod(8, 0, Time(20, 0))},
+        }));
+        bool escaped = false;
+        try {
+            Q_EMIT m_channel->presenter()->markDoneRequested(damagedId);
+        } catch (const std::exception&) {
+            escaped = true;
+        }
+        QVERIFY(!escaped);
+        QCOMPARE(m_di->theState->findHabit(damagedId)->progress(), QList<int>());
+        // The other habit's "Mark done" still works.
+        Q_EMIT m_channel->presenter()->markDoneRequested(habitId);
+        QVERIFY(ProgressX::isStepOpen(habit(), habit().todayStep()));
+    }
+
     void nothingShown_data() {
         QTest::addColumn<QString>("change");
         QTest::newRow("step opened before the time") << "openStep";
@@ -260,6 +286,50 @@ private Q_SLOTS:
         setClock(QTime(20, 40));
         QTRY_COMPARE(shownCount(), 1);
         QTest::qWait(400);
+        QCOMPARE(shownCount(), 1);
+    }
+
+    // A clock a day ahead showed tomorrow's reminder; once it is set right, today's comes, and so
+    // does tomorrow's when tomorrow really comes, also after a restart in between.
+    void clockSetBackFromADayAhead_data() {
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("running") << false;
+        QTest::newRow("restarted after the correction") << true;
+    }
+
+    void clockSetBackFromADayAhead() {
+        QFETCH(bool, restart);
+        setClock(QTime(20, 10), today.addDays(1));
+        startApp(connectBus(m_address), 60 * 60 * 1000);
+        QTRY_COMPARE(shownCount(), 1);
+
+        setClock(QTime(19, 0));
+        if (restart) {
+            m_di.reset();
+            m_channel.reset();
+            startApp(connectBus(m_address), 60 * 60 * 1000);
+        } else {
+            m_channel->check();
+        }
+        setClock(QTime(20, 0, 1));
+        m_channel->check();
+        QTRY_COMPARE(shownCount(), 2);
+
+        setClock(QTime(20, 0, 1), today.addDays(1));
+        m_channel->check();
+        QTRY_COMPARE(shownCount(), 3);
+    }
+
+    // A clock corrected by seconds across midnight does not bring a midnight reminder twice.
+    void smallCorrectionAcrossMidnightShowsOnce() {
+        setClock(QTime(0, 0, 30), today.addDays(1));
+        startApp(connectBus(m_address), 60 * 60 * 1000, QTime(0, 0));
+        QTRY_COMPARE(shownCount(), 1);
+        setClock(QTime(23, 59, 50));
+        m_channel->check();
+        setClock(QTime(0, 0, 1), today.addDays(1));
+        m_channel->check();
+        QTest::qWait(200);
         QCOMPARE(shownCount(), 1);
     }
 

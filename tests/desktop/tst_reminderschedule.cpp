@@ -2,6 +2,7 @@
 #include "desktop/reminders/reminderschedule.h"
 
 #include <QTest>
+#include <ctime>
 
 Q_DECLARE_METATYPE(NotificationItem)
 
@@ -22,6 +23,32 @@ NotificationItem item(int periodDays, int startDateInt, int offset, int minuteIn
 QDateTime at(int dayInt, int hour, int minute = 0) {
     return QDateTime(QDate(dayInt / 10000, dayInt / 100 % 100, dayInt % 100), QTime(hour, minute));
 }
+
+QDate dateOf(int dayInt) {
+    return QDate(dayInt / 10000, dayInt / 100 % 100, dayInt % 100);
+}
+
+// The process's local zone for as long as it lives.
+class LocalZone {
+public:
+    explicit LocalZone(const QByteArray& zone)
+        : m_had(qEnvironmentVariableIsSet("TZ"))
+        , m_before(qgetenv("TZ")) {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~LocalZone() {
+        if (m_had)
+            qputenv("TZ", m_before);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool m_had;
+    QByteArray m_before;
+};
 
 } // namespace
 
@@ -79,6 +106,52 @@ private Q_SLOTS:
             << item(3, 20230301, -1, 600) << at(20230310, 12) << none << none;
         QTest::newRow("huge period")
             << item(2'000'000'000, 20230301, 0, 600) << at(20230310, 12) << none << none;
+    }
+
+    // On the day summer time starts the clock skips an hour; a reminder in that hour comes at
+    // the moment its time names by the offset before the skip, the clock then showing an hour
+    // more.
+    void timeTheClockSkips_data() {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<int>("changeDay");
+        QTest::addColumn<int>("minuteInDay");
+        QTest::addColumn<QDateTime>("moment");
+        QTest::newRow("Berlin, 02:30") << QByteArray("Europe/Berlin") << 20230326 << 150
+                                       << QDateTime(QDate(2023, 3, 26), QTime(1, 30), Qt::UTC);
+        QTest::newRow("Sydney, 02:00") << QByteArray("Australia/Sydney") << 20231001 << 120
+                                       << QDateTime(QDate(2023, 9, 30), QTime(16, 0), Qt::UTC);
+        // Havana's clock goes from 00:00 to 01:00: the day has no midnight.
+        QTest::newRow("Havana, midnight") << QByteArray("America/Havana") << 20230312 << 0
+                                          << QDateTime(QDate(2023, 3, 12), QTime(5, 0), Qt::UTC);
+    }
+
+    void timeTheClockSkips() {
+        QFETCH(QByteArray, zone);
+        QFETCH(int, changeDay);
+        QFETCH(int, minuteInDay);
+        QFETCH(QDateTime, moment);
+        const LocalZone local(zone);
+        const QDate day = dateOf(changeDay);
+        if (QDateTime(day, QTime::fromMSecsSinceStartOfDay(minuteInDay * 60000)).isValid())
+            QSKIP("the zone's rules are not installed (tzdata)");
+        const NotificationItem daily = item(1, 20230101, 0, minuteInDay);
+        const QDateTime expected = moment.toLocalTime();
+        QCOMPARE(ReminderSchedule::momentOn(daily, day), expected);
+        // Running the evening before, the timer waits for it.
+        const QDateTime eveningBefore(day.addDays(-1), QTime(23, 0));
+        QCOMPARE(ReminderSchedule::nextDueAfter(daily, eveningBefore).value_or(QDateTime()),
+                 expected);
+        // Not due before it: the moment of the day before is the last one.
+        const QDateTime justBefore = expected.addSecs(-60);
+        QCOMPARE(ReminderSchedule::lastDueAtOrBefore(daily, justBefore).value_or(QDateTime()),
+                 ReminderSchedule::momentOn(daily, day.addDays(-1)));
+        QCOMPARE(ReminderSchedule::nextDueAfter(daily, justBefore).value_or(QDateTime()), expected);
+        // Due from it on, and the day after's moment is the next.
+        const QDateTime evening(day, QTime(23, 0));
+        QCOMPARE(ReminderSchedule::lastDueAtOrBefore(daily, evening).value_or(QDateTime()),
+                 expected);
+        QCOMPARE(ReminderSchedule::nextDueAfter(daily, evening).value_or(QDateTime()),
+                 QDateTime(day.addDays(1), QTime::fromMSecsSinceStartOfDay(minuteInDay * 60000)));
     }
 
     void nextDue() {

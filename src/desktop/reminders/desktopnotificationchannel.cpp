@@ -93,6 +93,13 @@ void DesktopNotificationChannel::check() {
         return;
     try {
         const QDateTime now = TestHooks::dateTimeNow();
+        // A clock that ran a day or more ahead and is set back (also in the last run) leaves
+        // the days it ran ahead in the record, which would keep those days' reminders from
+        // showing when the days really come. A small correction across midnight keeps them, so
+        // that a reminder just shown does not come twice.
+        const bool setBack = m_lastCheck && now.msecsTo(*m_lastCheck) > catchUpMs;
+        if ((!m_lastCheck || setBack) && forgetShownAfter(now.date()) && m_log.save)
+            m_log.save(QStringList(m_shown.begin(), m_shown.end()));
         const QList<NotificationItem> items = m_items.values();
         for (const NotificationItem& item : items) {
             const std::optional<QDateTime> due = ReminderSchedule::lastDueAtOrBefore(item, now);
@@ -138,6 +145,20 @@ void DesktopNotificationChannel::arm(const QDateTime& now) {
 
 QString DesktopNotificationChannel::shownKey(qint64 id, const QDate& day) {
     return QString::number(id) + QLatin1Char('@') + day.toString(QStringLiteral("yyyyMMdd"));
+}
+
+bool DesktopNotificationChannel::forgetShownAfter(const QDate& today) {
+    bool forgot = false;
+    for (auto it = m_shown.begin(); it != m_shown.end();) {
+        const std::optional<QDate> day = dayOfKey(*it);
+        if (day && *day > today) {
+            it = m_shown.erase(it);
+            forgot = true;
+        } else {
+            ++it;
+        }
+    }
+    return forgot;
 }
 
 void DesktopNotificationChannel::rememberShown(const QString& key, const QDate& today) {

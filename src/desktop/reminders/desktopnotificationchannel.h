@@ -60,6 +60,8 @@ private:
     void checkSoon();
     void arm(const QDateTime& now);
     static QString shownKey(qint64 id, const QDate& day);
+    // Drops what was shown on days after today; true when something went.
+    bool forgetShownAfter(const QDate& today);
     void rememberShown(const QString& key, const QDate& today);
 
     ReminderPresenter* m_presenter;

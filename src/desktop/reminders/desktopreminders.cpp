@@ -4,9 +4,11 @@
 #include "entity/gradients.h"
 #include "entity/progress.h"
 #include "platform_stub/desktopprefs.h"
+#include "startup/logutil.h"
 
 #include <QGuiApplication>
 #include <QPointer>
+#include <exception>
 
 #if defined(Q_OS_LINUX)
 #include "desktop/reminders/freedesktopnotifier.h"
@@ -88,8 +90,17 @@ void DesktopReminders::startFor(DesktopNotificationChannel* channel, TheState* s
     if (!state)
         return;
     // Never closes a step that is already open: the reminder may be older than the last click.
+    // A habit whose reminders cannot be set is left as it is; the failure stays here, out of
+    // the event loop.
     connect(channel->presenter(), &ReminderPresenter::markDoneRequested, state,
-            [state](qint64 habitId) { state->trackHabitCurrentStep(habitId, true); });
+            [state](qint64 habitId) {
+                try {
+                    state->trackHabitCurrentStep(habitId, true);
+                } catch (const std::exception& e) {
+                    LogUtil::d(QStringLiteral("Mark done failed for habit %1: ").arg(habitId) +
+                               QString::fromUtf8(e.what()));
+                }
+            });
     channel->start(contentFor(state, std::move(russian)));
 }
 

@@ -61,7 +61,16 @@ bool isDueOn(const NotificationItem& item, const QDate& date) {
 }
 
 QDateTime momentOn(const NotificationItem& item, const QDate& date) {
-    return QDateTime(date, QTime(item.minuteInDay / 60, item.minuteInDay % 60));
+    const QTime time(item.minuteInDay / 60, item.minuteInDay % 60);
+    const QDateTime moment(date, time);
+    if (moment.isValid() || !date.isValid())
+        return moment;
+    // The clock skips this time of the day (the start of summer time): the moment is the one the
+    // time names by the offset in force before the skip, so 02:30 comes when the clock that went
+    // from 02:00 to 03:00 shows 03:30. Left invalid, it would count as due at every hour of the
+    // day and never come due.
+    const int offsetBefore = QDateTime(date.addDays(-1), QTime(12, 0)).offsetFromUtc();
+    return QDateTime(date, time, Qt::UTC).addSecs(-offsetBefore).toLocalTime();
 }
 
 std::optional<QDateTime> lastDueAtOrBefore(const NotificationItem& item, const QDateTime& now) {

@@ -14,7 +14,8 @@ namespace ReminderSchedule {
 // False for an item no service could read (a damaged store): such an item is never due.
 bool isValid(const NotificationItem& item);
 bool isDueOn(const NotificationItem& item, const QDate& date);
-// The moment of the item on `date`, in local time.
+// The moment of the item on `date`, in local time; a time the clock skips that day is read by
+// the offset before the skip.
 QDateTime momentOn(const NotificationItem& item, const QDate& date);
 // The latest moment at or before `now`, looking back no further than yesterday.
 std::optional<QDateTime> lastDueAtOrBefore(const NotificationItem& item, const QDateTime& now);
