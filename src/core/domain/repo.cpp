@@ -207,7 +207,9 @@ QList<Habit> HabitsRepo::getHabits() const {
     const qint64 version = m_storage->getInt(StorageKeys::habitsVersion).value_or(0);
     const bool migrating = version < HabitMigrations::currentVersion;
     if (migrating)
-        raw = m_habitMigrations.migrate(std::move(raw), int(version));
+        // Below zero stays below zero: cut to an int, a version far below would wrap around to
+        // an older version, whose steps would then change a current list.
+        raw = m_habitMigrations.migrate(std::move(raw), int(std::max<qint64>(version, -1)));
     QList<Habit> habits = HabitMapper::fromJsonList(raw);
     const bool renumbered = giveDuplicateIdsFreshOnes(*m_storage, raw, habits);
     // Written only after every step and the mapping succeeded, so a failure leaves the stored

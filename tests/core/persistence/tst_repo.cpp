@@ -123,6 +123,25 @@ private slots:
         QCOMPARE(m_storage->getInt(StorageKeys::habitsVersion), 0);
     }
 
+    // A stored version below zero is unknown, however far below: it must not be taken for an
+    // older version and have that version's steps change a list of the current format (here the
+    // last step would set every habit's step count to 21).
+    void versionFarBelowZeroIsUnknown_data() {
+        QTest::addColumn<qint64>("version");
+        QTest::newRow("-1") << qint64(-1);
+        QTest::newRow("3 - 2^32") << qint64(3) - (qint64(1) << 32);
+        QTest::newRow("0 - 2^32") << -(qint64(1) << 32);
+        QTest::newRow("lowest") << std::numeric_limits<qint64>::min();
+    }
+    void versionFarBelowZeroIsUnknown() {
+        QFETCH(qint64, version);
+        m_storage->setString(StorageKeys::habits, readFixture(u"habits_v4.json"_s));
+        m_storage->setInt(StorageKeys::habitsVersion, version);
+        const auto before = snapshot(*m_storage);
+        QVERIFY_THROWS_EXCEPTION(StoredFormatError, Repo(m_storage).getHabits());
+        QCOMPARE(snapshot(*m_storage), before);
+    }
+
     void savedListsSkipDeletedItems() {
         const Repo repo(m_storage);
         const Habit kept({.id = 1, .name = u"Kept"_s});
