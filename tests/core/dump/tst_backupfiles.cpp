@@ -36,12 +36,18 @@ QStringList describe(const Storage& storage) {
 void fill(Storage& s, int variant) {
     const bool a = variant == 0;
     s.setValue(StorageKeys::habits,
-               a ? QStringLiteral("[{\"name\":\"Зарядка 🏃\"}]") : QStringLiteral("[]"));
+               a ? QStringLiteral("[{\"id\":1,\"name\":\"Зарядка 🏃\",\"motivation\":null,"
+                                  "\"penalty\":null,\"start\":20240301,\"finish\":null,"
+                                  "\"progress\":[],\"maxProgressFraction\":0.0,"
+                                  "\"period\":{\"type\":4},\"stepsCount\":21,"
+                                  "\"gradientIndex\":0,\"reminders\":[],\"letters\":\"TOPWORK\","
+                                  "\"archived\":false}]")
+                 : QStringLiteral("[]"));
     s.setValue(StorageKeys::nextId, qint64(a ? 7 : 1));
     s.setValue(StorageKeys::habitsVersion, qint64(a ? 4 : 3));
     s.setValue(StorageKeys::lastShownWhatsNewVersionCode, qint64(a ? 68 : 0));
     s.setValue(StorageKeys::futureHabits,
-               a ? QStringLiteral("[]") : QStringLiteral("[{\"id\":1}]"));
+               a ? QStringLiteral("[]") : QStringLiteral("[{\"id\":1,\"name\":\"Plan\"}]"));
     s.setValue(StorageKeys::nextFutureHabitId, qint64(a ? 3 : 2));
     s.setValue(StorageKeys::isDarkTheme, a);
     s.setValue(StorageKeys::colorSchemeIndex, qint64(a ? 5 : 0));
