@@ -620,6 +620,27 @@ private slots:
                  FutureHabitMapper::toJsonString(expected));
         QCOMPARE(repo.getNextFutureHabitId(), 4);
     }
+
+    // Records at the largest possible id leave the counter stuck there, and the fresh ids are
+    // the free ones from 1 up. Looking for each from 1 again took minutes for a long list; the
+    // look goes on from where the one before ended.
+    void duplicatesOfTheLargestIdAreRepairedQuickly() {
+        constexpr int count = 100000;
+        QString text = u"["_s;
+        for (int i = 0; i < count; ++i)
+            text += (i == 0 ? u""_s : u","_s) + u"{\"id\":9223372036854775807,\"name\":\"P\"}"_s;
+        text += u']';
+        m_storage->setString(StorageKeys::futureHabits, text);
+        QElapsedTimer timer;
+        timer.start();
+        const QList<FutureHabit> read = Repo(m_storage).getFutureHabits();
+        const qint64 elapsed = timer.elapsed();
+        QCOMPARE(read.size(), count);
+        QCOMPARE(read.at(0).id(), std::numeric_limits<qint64>::max());
+        QCOMPARE(read.at(1).id(), 1);
+        QCOMPARE(read.last().id(), count - 1);
+        QVERIFY2(elapsed < 5000, qPrintable(u"took %1 ms"_s.arg(elapsed)));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRepo)
