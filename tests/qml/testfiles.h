@@ -62,13 +62,19 @@ public:
         return write(name, text.toUtf8());
     }
 
-    // A backup of the data as it is now whose habit list is a text that does not read as one:
-    // restored, the list is kept aside and the user is to be told.
+    // A backup of the data as it is now whose habit list is a text that does not read as one.
     Q_INVOKABLE QString writeBackupWithUnreadableHabits(const QString& name) const {
         auto dump = nlohmann::ordered_json::parse(
             Crypto::decryptPrintable(m_di->dumpManager()->buildDump()).toStdString());
-        dump["habits"] = "[{\"id\": 1, \"name\": ";
+        dump["habits"] = unreadableHabits.toStdString();
         return write(name, Crypto::encryptPrintable(QString::fromStdString(dump.dump())).toUtf8());
+    }
+
+    // Puts a habit list that does not read as one into the store and loads everything again, as
+    // a start over such a store does: the list is kept aside and the user is to be told.
+    Q_INVOKABLE void makeStoredHabitsUnreadable() const {
+        m_di->storage->setString(QStringLiteral("habits"), unreadableHabits);
+        m_di->theState->onDumpRestored();
     }
 
     Q_INVOKABLE QString write(const QString& name, const QByteArray& bytes) const {
@@ -89,6 +95,8 @@ public:
     }
 
 private:
+    static inline const QString unreadableHabits = QStringLiteral("[{\"id\": 1, \"name\": ");
+
     QString m_folder;
     std::shared_ptr<Di> m_di;
     int m_dialogs = 0;

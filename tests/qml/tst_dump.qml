@@ -273,9 +273,7 @@ Item {
         // A start with a notice about unreadable data shows the notice first; the welcome
         // follows once the notice has been read.
         function test_welcomeWaitsForTheUnreadableDataNotice() {
-            TestFiles.answer(TestFiles.writeBackupWithUnreadableHabits("unreadable.txt"));
-            press("dump_restore");
-            answerQuestion("positiveButton");
+            TestFiles.makeStoredHabitsUnreadable();
             tryVerify(() => App.state.hasUnreadableData, 2000, "notice due");
             const shell = createTemporaryObject(welcomingShellComponent, root);
             let notice = null;
@@ -290,6 +288,20 @@ Item {
             tryCompare(welcome, "opened", true);
             mouseClick(findChild(welcome, "negativeButton"));
             tryVerify(() => !findChild(shell, "welcome_dialog"), 2000);
+        }
+
+        // A backup whose habit list would not load is refused before the question: restored, it
+        // would replace the habits on this device with nothing.
+        function test_backupWithUnreadableHabitsIsRefused() {
+            TestFiles.answer(TestFiles.writeBackupWithUnreadableHabits("unreadable.txt"));
+            const before = snapshot();
+            press("dump_restore");
+            tryCompare(host(), "showing", true, 2000);
+            compare(host().text, "Error restoring backup");
+            verify(!question(), "refused before asking");
+            compare(snapshot(), before);
+            verify(!App.state.hasUnreadableData, "nothing to set aside");
+            compare(dumpActions(), ["restore RestoreDumpResult.ERROR"]);
         }
 
         function test_unreadableFileIsAnError() {

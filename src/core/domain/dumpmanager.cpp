@@ -6,6 +6,7 @@
 #include "startup/logutil.h"
 
 #include <QList>
+#include <algorithm>
 #include <limits>
 #include <variant>
 
@@ -90,6 +91,25 @@ void readValues(const json& dump, Values& values) {
                             " where a " + storageKindName(*StorageKeys::kindOf(key)) + " belongs");
         values.append(value);
     }
+    // Lists the next load could not read would be set aside by it, and the restore would have
+    // replaced the habits on this device with nothing. They are read as a load reads them,
+    // older formats migrated, from a copy, so that the check writes nothing (a migration draws
+    // reminder ids).
+    auto copy = std::make_shared<StorageMap>();
+    for (qsizetype i = 0; i < StorageKeys::all.size(); ++i)
+        copy->setValue(StorageKeys::all.at(i), values.at(i));
+    const Repo repo(copy);
+    const auto check = [](const QString& key, const auto& read) {
+        try {
+            read();
+        } catch (const std::exception& e) {
+            const std::string what = e.what();
+            throw DumpError(key.toStdString() + ": " +
+                            (what.empty() ? std::string("unknown kind of record") : what));
+        }
+    };
+    check(StorageKeys::habits, [&] { repo.getHabits(); });
+    check(StorageKeys::futureHabits, [&] { repo.getFutureHabits(); });
 }
 
 // A daily copy of the store is the store's own JSON object; a backup text is made of the
@@ -113,11 +133,20 @@ std::optional<RestoreDumpResult> readDump(const QString& text, qint64 versionCod
         const json store = JsonRead::parse(text);
         if (!store.is_object())
             throw DumpError("The store copy is not a JSON object");
+        // Any JSON file may be picked. One without a single key of the program is not a copy of
+        // its store, and restoring it would only remove every value.
+        if (std::none_of(StorageKeys::all.cbegin(), StorageKeys::all.cend(),
+                         [&](const QString& key) { return store.contains(key.toStdString()); }))
+            throw DumpError("The JSON object holds none of the program's keys");
         readValues(store, values);
         return std::nullopt;
     }
 
-    const json dump = JsonRead::parse(Crypto::decryptPrintable(text).toUtf8());
+    // Blanks are no characters of a backup: line breaks that an editor or a mail program added
+    // go, and the rest is read as it was saved.
+    QString printable = text;
+    printable.removeIf([](QChar c) { return c.isSpace(); });
+    const json dump = JsonRead::parse(Crypto::decryptPrintable(printable).toUtf8());
     if (!dump.is_object())
         throw DumpError("The backup is not a JSON object");
 
@@ -168,7 +197,14 @@ QString DumpManager::buildDump() const {
     json dump = json::object();
     dump[versionCodeMember.toStdString()] = m_packageInfo.versionCode;
     for (const QString& key : StorageKeys::all) {
-        const std::optional<StorageValue> value = m_storage->get(key);
+        std::optional<StorageValue> value = m_storage->get(key);
+        // A value of another kind than the key's reads as absent here (typed reads do not
+        // convert), and a restore refuses it: the backup holds it as absent.
+        if (value && storageKindOf(*value) != StorageKeys::kindOf(key)) {
+            LogUtil::d(QStringLiteral("DumpManager.sendDump: \"%1\" holds a %2, saved as absent")
+                           .arg(key, QLatin1String(storageKindName(storageKindOf(*value)))));
+            value.reset();
+        }
         dump[key.toStdString()] = value ? storageValueToJson(*value) : json(nullptr);
     }
     return Crypto::encryptPrintable(QString::fromStdString(dump.dump()));

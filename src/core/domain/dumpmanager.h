@@ -35,7 +35,8 @@ public:
     DumpManager(std::shared_ptr<DumpChannel> dumpChannel, std::shared_ptr<Storage> storage,
                 PackageInfo packageInfo, std::shared_ptr<NotificationsFacade> notificationsFacade);
 
-    // The backup text of the store as it is now.
+    // The backup text of the store as it is now; a value of another kind than its key's, which
+    // reads as absent, is saved as absent.
     QString buildDump() const;
     // Hands the backup text to the channel; `done` (may be empty) hears once how the save ended.
     // A channel that throws is logged and reported as FAILED.
@@ -51,9 +52,11 @@ public:
     // Picks a backup from the channel and, once the user confirms, writes all its keys to the
     // store. The channel may also hand over a daily copy of the store (its plain JSON object),
     // which is checked, confirmed and written the same way but carries no version to compare.
-    // Every value is checked before the user is asked, so any result but SUCCESS leaves the
-    // store untouched. Never throws: failures are logged and end as ERROR. `done` hears the
-    // result once; the channel and the answer may come after this object is gone.
+    // Blanks and line breaks in a backup text are ignored. Every value is checked before the
+    // user is asked, the stored lists included (they must read as a load reads them), so any
+    // result but SUCCESS leaves the store untouched. Never throws: failures are logged and end
+    // as ERROR. `done` hears the result once; the channel and the answer may come after this
+    // object is gone.
     void restoreDump(Confirm confirm, Done done) const;
     // The same with a question answered at once; only for a channel that answers at once (a
     // later answer counts as ERROR).

@@ -57,9 +57,10 @@ public:
 
     qint64 take() {
         qint64 id = IdCounter::take(m_storage, m_key);
-        // Only a counter stuck at the largest possible id hands out a taken one.
-        for (qint64 free = 1; m_taken.contains(id); ++free)
-            id = free;
+        // Only a counter stuck at the largest possible id hands out a taken one. The free ids
+        // are then looked for from where the last look ended: every id below it is taken.
+        while (m_taken.contains(id))
+            id = m_nextFree++;
         m_taken.insert(id);
         return id;
     }
@@ -68,6 +69,7 @@ private:
     Storage& m_storage;
     QString m_key;
     QSet<qint64> m_taken;
+    qint64 m_nextFree = 1;
 };
 
 // Two stored habits with one id are one habit to everything that finds habits by id: an update
@@ -207,7 +209,9 @@ QList<Habit> HabitsRepo::getHabits() const {
     const qint64 version = m_storage->getInt(StorageKeys::habitsVersion).value_or(0);
     const bool migrating = version < HabitMigrations::currentVersion;
     if (migrating)
-        raw = m_habitMigrations.migrate(std::move(raw), int(version));
+        // Below zero stays below zero: cut to an int, a version far below would wrap around to
+        // an older version, whose steps would then change a current list.
+        raw = m_habitMigrations.migrate(std::move(raw), int(std::max<qint64>(version, -1)));
     QList<Habit> habits = HabitMapper::fromJsonList(raw);
     const bool renumbered = giveDuplicateIdsFreshOnes(*m_storage, raw, habits);
     // Written only after every step and the mapping succeeded, so a failure leaves the stored

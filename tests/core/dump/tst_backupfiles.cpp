@@ -15,6 +15,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 const PackageInfo kBuild{QStringLiteral("1.23.0"), 68};
@@ -36,12 +40,18 @@ QStringList describe(const Storage& storage) {
 void fill(Storage& s, int variant) {
     const bool a = variant == 0;
     s.setValue(StorageKeys::habits,
-               a ? QStringLiteral("[{\"name\":\"Зарядка 🏃\"}]") : QStringLiteral("[]"));
+               a ? QStringLiteral("[{\"id\":1,\"name\":\"Зарядка 🏃\",\"motivation\":null,"
+                                  "\"penalty\":null,\"start\":20240301,\"finish\":null,"
+                                  "\"progress\":[],\"maxProgressFraction\":0.0,"
+                                  "\"period\":{\"type\":4},\"stepsCount\":21,"
+                                  "\"gradientIndex\":0,\"reminders\":[],\"letters\":\"TOPWORK\","
+                                  "\"archived\":false}]")
+                 : QStringLiteral("[]"));
     s.setValue(StorageKeys::nextId, qint64(a ? 7 : 1));
     s.setValue(StorageKeys::habitsVersion, qint64(a ? 4 : 3));
     s.setValue(StorageKeys::lastShownWhatsNewVersionCode, qint64(a ? 68 : 0));
     s.setValue(StorageKeys::futureHabits,
-               a ? QStringLiteral("[]") : QStringLiteral("[{\"id\":1}]"));
+               a ? QStringLiteral("[]") : QStringLiteral("[{\"id\":1,\"name\":\"Plan\"}]"));
     s.setValue(StorageKeys::nextFutureHabitId, qint64(a ? 3 : 2));
     s.setValue(StorageKeys::isDarkTheme, a);
     s.setValue(StorageKeys::colorSchemeIndex, qint64(a ? 5 : 0));
@@ -206,6 +216,11 @@ private Q_SLOTS:
             << QByteArray("abc\xd0") << QStringLiteral("not UTF-8");
         QTest::newRow("empty") << QByteArray() << QString();
         QTest::newRow("missing") << QByteArray("-") << QStringLiteral("does not exist");
+        // A dialog may hand over what is no file; reading a pipe would wait for a writer forever.
+        QTest::newRow("folder") << QByteArray("/") << QStringLiteral("is a folder");
+#ifdef Q_OS_UNIX
+        QTest::newRow("named pipe") << QByteArray("|") << QStringLiteral("regular file");
+#endif
     }
     void unusableFilesAreErrors() {
         QFETCH(QByteArray, bytes);
@@ -220,7 +235,15 @@ private Q_SLOTS:
 
         if (QTest::currentDataTag() == QLatin1String("truncated"))
             bytes = valid.left(valid.size() - 4);
-        if (bytes != "-")
+        if (bytes == "/")
+            QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("picked.txt")));
+#ifdef Q_OS_UNIX
+        else if (bytes == "|")
+            QCOMPARE(
+                ::mkfifo(QFile::encodeName(path(QStringLiteral("picked.txt"))).constData(), 0600),
+                0);
+#endif
+        else if (bytes != "-")
             writeFile(QStringLiteral("picked.txt"), bytes);
         m_pick = path(QStringLiteral("picked.txt"));
         auto storage = std::make_shared<StorageMap>();

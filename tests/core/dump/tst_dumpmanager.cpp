@@ -68,11 +68,19 @@ void put(Storage& storage, const QString& key, const StorageValue& value) {
     storage.setValue(key, value);
 }
 
-// A store with a value under every key but "dense_habits"; the texts carry what JSON has to
-// escape and characters outside the basic plane, the density a double with no fraction.
+// A readable habit list whose text carries what JSON has to escape and characters outside the
+// basic plane.
+const QString kHabitsText = QStringLiteral(
+    "[{\"id\":1,\"name\":\"Зарядка 🏃\",\"motivation\":null,\"penalty\":null,"
+    "\"start\":20240301,\"finish\":null,\"progress\":[1],\"maxProgressFraction\":0.0,"
+    "\"period\":{\"type\":4},\"stepsCount\":21,\"gradientIndex\":0,\"reminders\":[],"
+    "\"letters\":\"TOPWORK\",\"archived\":false}]");
+
+// A store with a value under every key but "dense_habits"; the density is a double with no
+// fraction.
 std::shared_ptr<StorageMap> sourceStore() {
     auto s = std::make_shared<StorageMap>();
-    put(*s, StorageKeys::habits, QStringLiteral("[{\"name\":\"Зарядка 🏃\"}]"));
+    put(*s, StorageKeys::habits, kHabitsText);
     put(*s, StorageKeys::nextId, qint64(7));
     put(*s, StorageKeys::habitsVersion, qint64(4));
     put(*s, StorageKeys::lastShownWhatsNewVersionCode, qint64(73));
@@ -89,6 +97,12 @@ std::shared_ptr<StorageMap> sourceStore() {
     put(*s, StorageKeys::nextHabitReminderId, qint64(12));
     return s;
 }
+
+// A habit list of format version 1, which restores as it is and is migrated when loaded.
+const QString kVersion1Habits = QStringLiteral(
+    "[{\"id\":5,\"name\":\"Run\",\"start\":\"2021-03-01\",\"created\":\"2021-03-01\","
+    "\"progress\":3,\"maxProgress\":3,\"gradientIndex\":1,\"remindEnable\":true,"
+    "\"remindTimeMinute\":450,\"letters\":\"TOPWORK\",\"archived\":false}]");
 
 // A store differing from the source under every key, "dense_habits" included.
 std::shared_ptr<StorageMap> targetStore() {
@@ -196,18 +210,43 @@ private Q_SLOTS:
 
         QCOMPARE(m_channel->titles, QStringList{QStringLiteral("Backup Top Work")});
         QCOMPARE(m_channel->saved.size(), 1);
-        QCOMPARE(Crypto::decryptPrintable(m_channel->saved.first()),
-                 QStringLiteral(
-                     "{\"dump_version_code\":73,"
-                     "\"habits\":\"[{\\\"name\\\":\\\"Зарядка 🏃\\\"}]\","
-                     "\"next_id\":7,\"habits_version\":4,\"last_shown_whats_new_version_code\":73,"
-                     "\"future_habits\":\"[]\",\"next_future_habit_id\":3,\"is_dark_theme\":true,"
-                     "\"color_scheme_index\":5,\"dense_habits\":null,"
-                     "\"habits_density_fraction\":1.0,\"rate_us_shows_count\":2,"
-                     "\"rate_us_done\":false,\"animate_finished_habit_background\":false,"
-                     "\"animate_open_current_step_background\":true,"
-                     "\"KEY_TOOLTIP_HABIT_BACKGROUND_ANIMATION_SHOWN\":true,"
-                     "\"next_habit_reminder_id\":12}"));
+        QCOMPARE(
+            Crypto::decryptPrintable(m_channel->saved.first()),
+            QStringLiteral("{\"dump_version_code\":73,\"habits\":") +
+                // Only the quotes of the list's text need escaping.
+                QLatin1Char('"') + QString(kHabitsText).replace(u'"', QStringLiteral("\\\"")) +
+                QLatin1Char('"') +
+                QStringLiteral(
+                    ",\"next_id\":7,\"habits_version\":4,\"last_shown_whats_new_version_code\":73,"
+                    "\"future_habits\":\"[]\",\"next_future_habit_id\":3,\"is_dark_theme\":true,"
+                    "\"color_scheme_index\":5,\"dense_habits\":null,"
+                    "\"habits_density_fraction\":1.0,\"rate_us_shows_count\":2,"
+                    "\"rate_us_done\":false,\"animate_finished_habit_background\":false,"
+                    "\"animate_open_current_step_background\":true,"
+                    "\"KEY_TOOLTIP_HABIT_BACKGROUND_ANIMATION_SHOWN\":true,"
+                    "\"next_habit_reminder_id\":12}"));
+    }
+
+    // A value of another kind than its key's (put into the store file by hand or by another
+    // program) reads as absent on this device. The backup says just that, instead of carrying a
+    // value that makes every restore of it fail.
+    void valueOfAnotherKindIsSavedAsAbsent() {
+        const auto source = sourceStore();
+        put(*source, StorageKeys::habitsDensityFraction, qint64(1));
+        put(*source, StorageKeys::isDarkTheme, qint64(1));
+        put(*source, StorageKeys::nextHabitReminderId, QStringLiteral("12"));
+        manager(source).sendDump(QString());
+        m_channel->openAnswer = m_channel->saved.first();
+
+        const auto target = targetStore();
+        QCOMPARE(manager(target).restoreDump([] { return true; }), RestoreDumpResult::SUCCESS);
+        QVERIFY(!target->get(StorageKeys::habitsDensityFraction));
+        QVERIFY(!target->get(StorageKeys::isDarkTheme));
+        QVERIFY(!target->get(StorageKeys::nextHabitReminderId));
+        QCOMPARE(Repo(target).habitsDensityFraction().get(),
+                 Repo(source).habitsDensityFraction().get());
+        QCOMPARE(Repo(target).isDark().get(), Repo(source).isDark().get());
+        QCOMPARE(target->getString(StorageKeys::habits), kHabitsText);
     }
 
     void sameStoreGivesTheSameDump() {
@@ -357,6 +396,25 @@ private Q_SLOTS:
             scrambled(text.substr(0, text.size() - 1) + ",\"deep\":" + deep + "}"), E);
         row("deeply nested text", scrambled(deep), E);
         row("deeply nested version code", scrambled("{\"dump_version_code\":" + deep + "}"), E);
+        // Lists the next load could only set aside: the restore would replace the habits on this
+        // device with nothing.
+        row("habit list not JSON", scrambled(with(dump, "habits", "[{\"id\":1,")), E);
+        row("habit list an object", scrambled(with(dump, "habits", "{}")), E);
+        row("habit without its members", scrambled(with(dump, "habits", "[{\"name\":\"A\"}]")), E);
+        const auto replaced = [](QString text, const char* from, const char* to) {
+            return text.replace(QLatin1String(from), QLatin1String(to)).toStdString();
+        };
+        row("habit with a member of the wrong type",
+            scrambled(with(dump, "habits", replaced(kHabitsText, "\"id\":1", "\"id\":\"1\""))), E);
+        row("older habit list that does not migrate",
+            scrambled(
+                with(with(dump, "habits", replaced(kVersion1Habits, "2021-03-01", "01.03.2021")),
+                     "habits_version", 1)),
+            E);
+        row("habit list at an unknown version", scrambled(with(dump, "habits_version", -1)), E);
+        row("planned habits not a list", scrambled(with(dump, "future_habits", "{}")), E);
+        row("planned habit without a name", scrambled(with(dump, "future_habits", "[{\"id\":1}]")),
+            E);
     }
     void refusedBackupChangesNothing() {
         QFETCH(QString, text);
@@ -379,6 +437,52 @@ private Q_SLOTS:
             QVERIFY(!m_log->lines.isEmpty());
         if (!openError.isEmpty())
             QVERIFY(m_log->lines.join(QLatin1Char('\n')).contains(openError));
+    }
+
+    // A backup that went through an editor or a mail program may have gained line breaks and
+    // blanks; they are no characters of a backup and change nothing in what it holds.
+    void blanksInTheTextAreIgnored_data() {
+        const QString valid = scrambled(sourceJson());
+        QTest::addColumn<QString>("text");
+        QTest::newRow("line break at the end") << valid + QLatin1Char('\n');
+        QTest::newRow("Windows line break at the end") << valid + QStringLiteral("\r\n");
+        QTest::newRow("blanks around") << QStringLiteral("  \t") + valid + QStringLiteral(" \n\n");
+        QString wrapped;
+        for (qsizetype i = 0; i < valid.size(); i += 76)
+            wrapped += valid.mid(i, 76) + QStringLiteral("\r\n");
+        QTest::newRow("lines of 76 characters") << wrapped;
+    }
+    void blanksInTheTextAreIgnored() {
+        QFETCH(QString, text);
+        m_channel->openAnswer = text;
+        const auto target = targetStore();
+        const RestoreDumpResult result = manager(target).restoreDump([] { return true; });
+        QCOMPARE(result, RestoreDumpResult::SUCCESS);
+        QCOMPARE(describeValues(*target), describeValues(*sourceStore()));
+    }
+
+    // A list of an older format is checked by migrating a copy of it: the backup is restored as
+    // it is, and the check draws no reminder id of the store.
+    void olderHabitListRestoresAsItIs() {
+        json dump =
+            with(with(sourceJson(), "habits", kVersion1Habits.toStdString()), "habits_version", 1);
+        m_channel->openAnswer = scrambled(dump);
+        const auto target = targetStore();
+        int asked = 0;
+        const RestoreDumpResult result = manager(target).restoreDump([&] {
+            ++asked;
+            return true;
+        });
+        QCOMPARE(result, RestoreDumpResult::SUCCESS);
+        QCOMPARE(asked, 1);
+        QCOMPARE(target->getString(StorageKeys::habits), kVersion1Habits);
+        QCOMPARE(target->getInt(StorageKeys::habitsVersion), 1);
+        QCOMPARE(target->getInt(StorageKeys::nextHabitReminderId), 12);
+        // Loading then migrates it.
+        const QList<Habit> habits = Repo(target).getHabits();
+        QCOMPARE(habits.size(), 1);
+        QCOMPARE(habits.at(0).reminders().size(), 1);
+        QCOMPARE(habits.at(0).reminders().at(0).id(), 12);
     }
 
     // Failures after the backup was read: nothing may throw to the caller, and the store stays.
@@ -429,6 +533,15 @@ private Q_SLOTS:
             << QString::fromStdString(with(copy, "next_id", "7").dump()) << true << 0 << E;
         QTest::newRow("copy with a list value")
             << QString::fromStdString(with(copy, "habits", json::array()).dump()) << true << 0 << E;
+        // Any JSON file may be picked; one that holds none of the program's keys is no copy of
+        // its store, and restoring it would only remove every value.
+        QTest::newRow("empty object") << QStringLiteral("{}") << true << 0 << E;
+        QTest::newRow("another program's settings")
+            << QStringLiteral("{\"name\":\"notes\",\"version\":\"1.0.0\",\"files\":[]}") << true
+            << 0 << E;
+        QTest::newRow("copy with an unreadable habit list")
+            << QString::fromStdString(with(copy, "habits", "[{\"name\":\"A\"}]").dump()) << true
+            << 0 << E;
         QTest::newRow("copy nested too deep")
             << QStringLiteral("{\"habits\":") + QString(5000, QLatin1Char('[')) +
                    QString(5000, QLatin1Char(']')) + QLatin1Char('}')

@@ -123,6 +123,25 @@ private slots:
         QCOMPARE(m_storage->getInt(StorageKeys::habitsVersion), 0);
     }
 
+    // A stored version below zero is unknown, however far below: it must not be taken for an
+    // older version and have that version's steps change a list of the current format (here the
+    // last step would set every habit's step count to 21).
+    void versionFarBelowZeroIsUnknown_data() {
+        QTest::addColumn<qint64>("version");
+        QTest::newRow("-1") << qint64(-1);
+        QTest::newRow("3 - 2^32") << qint64(3) - (qint64(1) << 32);
+        QTest::newRow("0 - 2^32") << -(qint64(1) << 32);
+        QTest::newRow("lowest") << std::numeric_limits<qint64>::min();
+    }
+    void versionFarBelowZeroIsUnknown() {
+        QFETCH(qint64, version);
+        m_storage->setString(StorageKeys::habits, readFixture(u"habits_v4.json"_s));
+        m_storage->setInt(StorageKeys::habitsVersion, version);
+        const auto before = snapshot(*m_storage);
+        QVERIFY_THROWS_EXCEPTION(StoredFormatError, Repo(m_storage).getHabits());
+        QCOMPARE(snapshot(*m_storage), before);
+    }
+
     void savedListsSkipDeletedItems() {
         const Repo repo(m_storage);
         const Habit kept({.id = 1, .name = u"Kept"_s});
@@ -600,6 +619,27 @@ private slots:
         QCOMPARE(m_storage->getString(StorageKeys::futureHabits),
                  FutureHabitMapper::toJsonString(expected));
         QCOMPARE(repo.getNextFutureHabitId(), 4);
+    }
+
+    // Records at the largest possible id leave the counter stuck there, and the fresh ids are
+    // the free ones from 1 up. Looking for each from 1 again took minutes for a long list; the
+    // look goes on from where the one before ended.
+    void duplicatesOfTheLargestIdAreRepairedQuickly() {
+        constexpr int count = 100000;
+        QString text = u"["_s;
+        for (int i = 0; i < count; ++i)
+            text += (i == 0 ? u""_s : u","_s) + u"{\"id\":9223372036854775807,\"name\":\"P\"}"_s;
+        text += u']';
+        m_storage->setString(StorageKeys::futureHabits, text);
+        QElapsedTimer timer;
+        timer.start();
+        const QList<FutureHabit> read = Repo(m_storage).getFutureHabits();
+        const qint64 elapsed = timer.elapsed();
+        QCOMPARE(read.size(), count);
+        QCOMPARE(read.at(0).id(), std::numeric_limits<qint64>::max());
+        QCOMPARE(read.at(1).id(), 1);
+        QCOMPARE(read.last().id(), count - 1);
+        QVERIFY2(elapsed < 5000, qPrintable(u"took %1 ms"_s.arg(elapsed)));
     }
 };
 
