@@ -24,6 +24,18 @@ Item {
         }
     }
 
+    // Puts a text on the clipboard, as another program's copy would.
+    TextEdit {
+        id: clipboardSource
+        visible: false
+
+        function copyText(text) {
+            clipboardSource.text = text;
+            clipboardSource.selectAll();
+            clipboardSource.copy();
+        }
+    }
+
     SignalSpy {
         id: finishedSpy
         signalName: "finished"
@@ -417,6 +429,64 @@ Item {
             field.insert(0, "run\tfar\u0007 away");
             compare(test.screen.form.penalty, "runfar away");
             compare(field.text, "runfar away");
+        }
+
+        // A paste that reaches a one-line field's limit can cut an emoji in two: the half goes,
+        // so neither the field nor the saved habit ends in a broken character.
+        function test_pasteAtTheLengthLimitKeepsWholeCharacters_data() {
+            return [
+                { tag: "name", field: "name", limit: 128 },
+                { tag: "motivation", field: "motivation", limit: 256 }
+            ];
+        }
+
+        function test_pasteAtTheLengthLimitKeepsWholeCharacters(data) {
+            open({ arguments: Navigation.newHabitArgs("Run") });
+            const field = item(data.field);
+            field.forceActiveFocus();
+            field.selectAll();
+            clipboardSource.copyText("a" + "\u{1F600}".repeat(data.limit));
+            keySequence(StandardKey.Paste);
+            const whole = "a" + "\u{1F600}".repeat((data.limit - 2) / 2);
+            compare(field.text, whole);
+            compare(test.screen.form[data.field], whole);
+            mouseClick(item("save_flat_button"));
+            compare(result().habit[data.field], whole);
+        }
+
+        // A long paste into a wrapping field is cut before the field lays it out (laid out whole,
+        // a megabyte holds the window for most of a minute), and it is the paste that is cut,
+        // never the text already there.
+        function test_longPasteIsCutBeforeTheFieldTakesIt_data() {
+            return [
+                { tag: "penalty", field: "penalty", limit: 256, kept: "" },
+                { tag: "letters", field: "letters", limit: 100, kept: "TOPWORK" }
+            ];
+        }
+
+        function test_longPasteIsCutBeforeTheFieldTakesIt(data) {
+            openNew();
+            const field = item(data.field);
+            field.forceActiveFocus();
+            field.cursorPosition = field.text.length;
+            const longText = "x".repeat(500000);
+            clipboardSource.copyText("one\ntwo " + longText);
+            const started = Date.now();
+            keySequence(StandardKey.Paste);
+            const took = Date.now() - started;
+            verify(took < 2000, "the paste took " + took + " ms");
+            const kept = (data.kept + "one two " + longText).substring(0, data.limit);
+            compare(field.text, kept);
+            compare(field.cursorPosition, data.limit);
+            const stored = data.field === "letters" ? test.screen.form.letters
+                                                    : test.screen.form.penalty;
+            compare(stored, kept);
+
+            // A paste over a selection has the selection's room.
+            field.select(0, 10);
+            clipboardSource.copyText("z".repeat(50));
+            keySequence(StandardKey.Paste);
+            compare(field.text, "z".repeat(10) + kept.substring(10));
         }
 
         function test_gradientChoice() {

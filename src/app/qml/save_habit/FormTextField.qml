@@ -26,6 +26,14 @@ TextField {
     font.family: Theme.fontFamily
     font.pixelSize: 16
 
+    // The length limit counts UTF-16 units, so a paste that reaches it may end in the first half
+    // of an emoji; that half goes, as the form drops it too.
+    onTextEdited: {
+        const last = root.text.charCodeAt(root.text.length - 1);
+        if (last >= 0xD800 && last <= 0xDBFF)
+            root.remove(root.text.length - 1, root.text.length);
+    }
+
     FieldLabel {
         x: root.leftPadding
         text: root.label
