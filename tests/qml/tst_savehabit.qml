@@ -360,6 +360,26 @@ Item {
             compare(test.screen.form.daysOfWeek, [4]);
         }
 
+        // A stored habit may hold more steps than the editor offers: the field shows them all,
+        // and saving waits for a count the editor takes.
+        function test_moreStepsThanTheEditorOffers() {
+            openEdit(TestData.habit({ stepsCount: 1000, progress: Array(120).fill(1),
+                                      startDaysAgo: 119 }));
+            const field = item("steps_count");
+            compare(field.text, "1000");
+            compare(test.screen.form.stepsCount, 1000);
+            verify(!item("save_flat_button").enabled);
+            field.forceActiveFocus();
+            field.cursorPosition = field.text.length;
+            keyClick(Qt.Key_Backspace);
+            compare(field.text, "100");
+            compare(test.screen.form.stepsCount, 100);
+            verify(item("save_flat_button").enabled);
+            tryVerify(() => shown("truncateStepsCountHint"));
+            type("0");
+            compare(field.text, "100", "three digits from now on");
+        }
+
         function test_stepsMenuFillsTheField() {
             openNew();
             chooseFromMenu("steps_count_popup", "steps_count_popup_98");
