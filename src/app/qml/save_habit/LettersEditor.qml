@@ -31,6 +31,8 @@ Column {
             leftPadding: 0
             rightPadding: 0
             text: L10n.t.hiddenMotivationalPhrase
+            // Delegates take no focus by default; Tab reaches the switch, Space toggles it.
+            focusPolicy: Qt.TabFocus
             font.family: Theme.fontFamily
             checked: root.form.lettersHidden
             onToggled: root.form.lettersHidden = checked
