@@ -288,6 +288,40 @@ Item {
                 App.state.saveAnimateFinishedHabitBackground(before);
         }
 
+        // In a small window the form and the settings scroll to the control Tab reaches, so the
+        // keyboard never works a control out of sight.
+        function test_focusStaysInSight_data() {
+            return [
+                { tag: "editor", route: "editor", last: "save_flat_button" },
+                { tag: "settings", route: "/settings", last: "habits_density_slider" }
+            ];
+        }
+        function test_focusStaysInSight(data) {
+            start(360, 560);
+            if (data.route === "editor")
+                NewHabitFlow.start("Read");
+            else
+                verify(Navigation.open(data.route));
+            tryVerify(() => test.shell.stack.depth === 2);
+            settle();
+            const list = item("list");
+            let reachedLast = false;
+            for (let i = 0; i < 30; ++i) {
+                keyClick(Qt.Key_Tab);
+                const now = focused();
+                let inList = false;
+                for (let p = now; p; p = p.parent)
+                    inList = inList || p === list.contentItem;
+                if (!inList)
+                    continue;
+                const top = now.mapToItem(list, 0, 0).y;
+                verify(top >= 0 && top + Math.min(now.height, list.height) <= list.height,
+                       now.objectName + " is out of sight at " + top);
+                reachedLast = reachedLast || now.objectName === data.last;
+            }
+            verify(reachedLast, data.last + " reached");
+        }
+
         // Tab always moves on: no field keeps it, and the walk comes back round.
         function test_tabNeverSticks_data() {
             return [
