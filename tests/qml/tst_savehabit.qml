@@ -441,14 +441,25 @@ Item {
             verify(field.text.indexOf("\t") < 0);
         }
 
-        // Pasted text reaches the form through the field: its control characters do not.
-        function test_pastedControlCharactersAreDropped() {
+        // Pasted text reaches the form through the field: its control characters do not, and
+        // the field shows what the form keeps.
+        function test_pastedControlCharactersAreDropped_data() {
+            return [
+                { tag: "name", field: "name" },
+                { tag: "motivation", field: "motivation" },
+                { tag: "penalty", field: "penalty" }
+            ];
+        }
+
+        function test_pastedControlCharactersAreDropped(data) {
             openNew();
-            const field = item("penalty");
+            const field = item(data.field);
             field.forceActiveFocus();
-            field.insert(0, "run\tfar\u0007 away");
-            compare(test.screen.form.penalty, "runfar away");
-            compare(field.text, "runfar away");
+            clipboardSource.copyText("run\tfar\u0007 away\nnow");
+            keySequence(StandardKey.Paste);
+            compare(test.screen.form[data.field], "runfar away now");
+            compare(field.text, "runfar away now");
+            compare(field.cursorPosition, field.text.length);
         }
 
         // A paste that reaches a one-line field's limit can cut an emoji in two: the half goes,

@@ -26,12 +26,16 @@ TextField {
     font.family: Theme.fontFamily
     font.pixelSize: 16
 
-    // The length limit counts UTF-16 units, so a paste that reaches it may end in the first half
-    // of an emoji; that half goes, as the form drops it too.
+    // The field shows what the habit keeps of a paste: line breaks become blanks, tabs and other
+    // control characters go, and so does the first half of an emoji that the length limit (in
+    // UTF-16 units) cut through.
     onTextEdited: {
-        const last = root.text.charCodeAt(root.text.length - 1);
-        if (last >= 0xD800 && last <= 0xDBFF)
-            root.remove(root.text.length - 1, root.text.length);
+        const kept = FormText.withoutControls(root.text);
+        if (kept === root.text)
+            return;
+        const cursor = root.cursorPosition - (root.text.length - kept.length);
+        root.text = kept;
+        root.cursorPosition = Math.max(0, Math.min(cursor, kept.length));
     }
 
     FieldLabel {
