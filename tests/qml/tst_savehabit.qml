@@ -150,6 +150,7 @@ Item {
             if (test.screen && test.screen.askingDialog)
                 test.screen.askingDialog.close();
             test.screen = null;
+            root.width = 480;
             L10n.setLocale("en");
             TestClock.release();
         }
@@ -549,6 +550,25 @@ Item {
             openNew();
             compare(test.screen.form.title, data.title);
             compare(item("steps_count").label, data.steps);
+        }
+
+        // In a narrow window the hidden-phrase switch's title wraps instead of losing its end.
+        function test_hiddenPhraseTitleIsWholeInANarrowWindow() {
+            L10n.setLocale("ru");
+            root.width = 360;
+            openNew();
+            const title = item("hidden_letters").contentItem;
+            compare(title.text, "Скрытая мотивирующая фраза");
+            // Whole on one line, or wrapped onto more.
+            verify(title.implicitWidth <= title.width || (title.lineCount > 1 && !title.truncated),
+                   "the title needs " + title.implicitWidth + " of " + title.width);
+            verify(item("hidden_letters").height >= title.implicitHeight);
+            root.width = 320;
+            waitForItemPolished(title);
+            verify(title.implicitWidth <= title.width || (title.lineCount > 1 && !title.truncated),
+                   "the title needs " + title.implicitWidth + " of " + title.width);
+            verify(item("hidden_letters").height >= title.implicitHeight);
+            root.width = 480;
         }
 
         function test_theRoute() {
