@@ -242,6 +242,86 @@ Item {
             tryVerify(() => test.shell.stack.depth === 1);
         }
 
+        // Every control of the editor and of the settings is reached by Tab, the switches and
+        // the days of the week too, and Space works each switch.
+        function test_tabReachesEveryControl_data() {
+            return [
+                { tag: "editor", route: "editor",
+                  names: ["name", "motivation", "penalty", "periodType", "steps_count",
+                          "steps_count_popup", "start_date", "gradient", "hidden_letters",
+                          "letters", "letters_popup", "plan_for_future", "save_flat_button"],
+                  toggle: "hidden_letters" },
+                { tag: "editor, days of the week", route: "weekdays",
+                  names: ["DaysOfWeek_1", "DaysOfWeek_4", "DaysOfWeek_7", "start_date"],
+                  toggle: "DaysOfWeek_2" },
+                { tag: "settings", route: "/settings",
+                  names: ["toggle_theme", "color_scheme", "animate_finished_habit_background",
+                          "animate_open_current_step_background"],
+                  toggle: "animate_finished_habit_background" }
+            ];
+        }
+        function test_tabReachesEveryControl(data) {
+            start(480);
+            if (data.route === "editor") {
+                NewHabitFlow.start("Read");
+            } else if (data.route === "weekdays") {
+                verify(Navigation.openSaveHabit(Navigation.editHabitArgs(TestData.habit(
+                    { period: { kind: "weekdays", dows: [1] } })), null));
+            } else {
+                verify(Navigation.open(data.route));
+            }
+            tryVerify(() => test.shell.stack.depth === 2);
+            settle();
+            const reached = [];
+            for (let i = 0; i < 60; ++i) {
+                keyClick(Qt.Key_Tab);
+                reached.push(focusedName());
+            }
+            for (const name of data.names)
+                verify(reached.includes(name), name + " is not reached; Tab went " + reached);
+
+            const toggled = tabUntil(f => f && f.objectName === data.toggle);
+            const before = toggled.checked;
+            keyClick(Qt.Key_Space);
+            compare(toggled.checked, !before);
+            if (data.route === "/settings")
+                App.state.saveAnimateFinishedHabitBackground(before);
+        }
+
+        // In a small window the form and the settings scroll to the control Tab reaches, so the
+        // keyboard never works a control out of sight.
+        function test_focusStaysInSight_data() {
+            return [
+                { tag: "editor", route: "editor", last: "save_flat_button" },
+                { tag: "settings", route: "/settings", last: "habits_density_slider" }
+            ];
+        }
+        function test_focusStaysInSight(data) {
+            start(360, 560);
+            if (data.route === "editor")
+                NewHabitFlow.start("Read");
+            else
+                verify(Navigation.open(data.route));
+            tryVerify(() => test.shell.stack.depth === 2);
+            settle();
+            const list = item("list");
+            let reachedLast = false;
+            for (let i = 0; i < 30; ++i) {
+                keyClick(Qt.Key_Tab);
+                const now = focused();
+                let inList = false;
+                for (let p = now; p; p = p.parent)
+                    inList = inList || p === list.contentItem;
+                if (!inList)
+                    continue;
+                const top = now.mapToItem(list, 0, 0).y;
+                verify(top >= 0 && top + Math.min(now.height, list.height) <= list.height,
+                       now.objectName + " is out of sight at " + top);
+                reachedLast = reachedLast || now.objectName === data.last;
+            }
+            verify(reachedLast, data.last + " reached");
+        }
+
         // Tab always moves on: no field keeps it, and the walk comes back round.
         function test_tabNeverSticks_data() {
             return [

@@ -24,6 +24,18 @@ Item {
         }
     }
 
+    // Puts a text on the clipboard, as another program's copy would.
+    TextEdit {
+        id: clipboardSource
+        visible: false
+
+        function copyText(text) {
+            clipboardSource.text = text;
+            clipboardSource.selectAll();
+            clipboardSource.copy();
+        }
+    }
+
     SignalSpy {
         id: finishedSpy
         signalName: "finished"
@@ -138,6 +150,7 @@ Item {
             if (test.screen && test.screen.askingDialog)
                 test.screen.askingDialog.close();
             test.screen = null;
+            root.width = 480;
             L10n.setLocale("en");
             TestClock.release();
         }
@@ -348,6 +361,26 @@ Item {
             compare(test.screen.form.daysOfWeek, [4]);
         }
 
+        // A stored habit may hold more steps than the editor offers: the field shows them all,
+        // and saving waits for a count the editor takes.
+        function test_moreStepsThanTheEditorOffers() {
+            openEdit(TestData.habit({ stepsCount: 1000, progress: Array(120).fill(1),
+                                      startDaysAgo: 119 }));
+            const field = item("steps_count");
+            compare(field.text, "1000");
+            compare(test.screen.form.stepsCount, 1000);
+            verify(!item("save_flat_button").enabled);
+            field.forceActiveFocus();
+            field.cursorPosition = field.text.length;
+            keyClick(Qt.Key_Backspace);
+            compare(field.text, "100");
+            compare(test.screen.form.stepsCount, 100);
+            verify(item("save_flat_button").enabled);
+            tryVerify(() => shown("truncateStepsCountHint"));
+            type("0");
+            compare(field.text, "100", "three digits from now on");
+        }
+
         function test_stepsMenuFillsTheField() {
             openNew();
             chooseFromMenu("steps_count_popup", "steps_count_popup_98");
@@ -409,14 +442,83 @@ Item {
             verify(field.text.indexOf("\t") < 0);
         }
 
-        // Pasted text reaches the form through the field: its control characters do not.
-        function test_pastedControlCharactersAreDropped() {
+        // Pasted text reaches the form through the field: its control characters do not, and
+        // the field shows what the form keeps.
+        function test_pastedControlCharactersAreDropped_data() {
+            return [
+                { tag: "name", field: "name" },
+                { tag: "motivation", field: "motivation" },
+                { tag: "penalty", field: "penalty" }
+            ];
+        }
+
+        function test_pastedControlCharactersAreDropped(data) {
             openNew();
-            const field = item("penalty");
+            const field = item(data.field);
             field.forceActiveFocus();
-            field.insert(0, "run\tfar\u0007 away");
-            compare(test.screen.form.penalty, "runfar away");
-            compare(field.text, "runfar away");
+            clipboardSource.copyText("run\tfar\u0007 away\nnow");
+            keySequence(StandardKey.Paste);
+            compare(test.screen.form[data.field], "runfar away now");
+            compare(field.text, "runfar away now");
+            compare(field.cursorPosition, field.text.length);
+        }
+
+        // A paste that reaches a one-line field's limit can cut an emoji in two: the half goes,
+        // so neither the field nor the saved habit ends in a broken character.
+        function test_pasteAtTheLengthLimitKeepsWholeCharacters_data() {
+            return [
+                { tag: "name", field: "name", limit: 128 },
+                { tag: "motivation", field: "motivation", limit: 256 }
+            ];
+        }
+
+        function test_pasteAtTheLengthLimitKeepsWholeCharacters(data) {
+            open({ arguments: Navigation.newHabitArgs("Run") });
+            const field = item(data.field);
+            field.forceActiveFocus();
+            field.selectAll();
+            clipboardSource.copyText("a" + "\u{1F600}".repeat(data.limit));
+            keySequence(StandardKey.Paste);
+            const whole = "a" + "\u{1F600}".repeat((data.limit - 2) / 2);
+            compare(field.text, whole);
+            compare(test.screen.form[data.field], whole);
+            mouseClick(item("save_flat_button"));
+            compare(result().habit[data.field], whole);
+        }
+
+        // A long paste into a wrapping field is cut before the field lays it out (laid out whole,
+        // a megabyte holds the window for most of a minute), and it is the paste that is cut,
+        // never the text already there.
+        function test_longPasteIsCutBeforeTheFieldTakesIt_data() {
+            return [
+                { tag: "penalty", field: "penalty", limit: 256, kept: "" },
+                { tag: "letters", field: "letters", limit: 100, kept: "TOPWORK" }
+            ];
+        }
+
+        function test_longPasteIsCutBeforeTheFieldTakesIt(data) {
+            openNew();
+            const field = item(data.field);
+            field.forceActiveFocus();
+            field.cursorPosition = field.text.length;
+            const longText = "x".repeat(500000);
+            clipboardSource.copyText("one\ntwo " + longText);
+            const started = Date.now();
+            keySequence(StandardKey.Paste);
+            const took = Date.now() - started;
+            verify(took < 2000, "the paste took " + took + " ms");
+            const kept = (data.kept + "one two " + longText).substring(0, data.limit);
+            compare(field.text, kept);
+            compare(field.cursorPosition, data.limit);
+            const stored = data.field === "letters" ? test.screen.form.letters
+                                                    : test.screen.form.penalty;
+            compare(stored, kept);
+
+            // A paste over a selection has the selection's room.
+            field.select(0, 10);
+            clipboardSource.copyText("z".repeat(50));
+            keySequence(StandardKey.Paste);
+            compare(field.text, "z".repeat(10) + kept.substring(10));
         }
 
         function test_gradientChoice() {
@@ -448,6 +550,25 @@ Item {
             openNew();
             compare(test.screen.form.title, data.title);
             compare(item("steps_count").label, data.steps);
+        }
+
+        // In a narrow window the hidden-phrase switch's title wraps instead of losing its end.
+        function test_hiddenPhraseTitleIsWholeInANarrowWindow() {
+            L10n.setLocale("ru");
+            root.width = 360;
+            openNew();
+            const title = item("hidden_letters").contentItem;
+            compare(title.text, "Скрытая мотивирующая фраза");
+            // Whole on one line, or wrapped onto more.
+            verify(title.implicitWidth <= title.width || (title.lineCount > 1 && !title.truncated),
+                   "the title needs " + title.implicitWidth + " of " + title.width);
+            verify(item("hidden_letters").height >= title.implicitHeight);
+            root.width = 320;
+            waitForItemPolished(title);
+            verify(title.implicitWidth <= title.width || (title.lineCount > 1 && !title.truncated),
+                   "the title needs " + title.implicitWidth + " of " + title.width);
+            verify(item("hidden_letters").height >= title.implicitHeight);
+            root.width = 480;
         }
 
         function test_theRoute() {

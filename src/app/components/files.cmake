@@ -41,6 +41,7 @@ list(APPEND APP_QML_FILES
     qml/components/ScaleYTransition.qml
     qml/components/ScrollToTop.qml
     qml/components/EmptyState.qml
+    qml/components/FocusReveal.qml
     qml/components/ReorderDrag.qml
     qml/components/ReorderEntry.qml
     qml/components/SnackbarHost.qml

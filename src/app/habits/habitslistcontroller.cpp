@@ -170,11 +170,49 @@ void HabitsListController::changeHabit(const Habit& before, const Habit& after, 
         stillIs(after));
 }
 
+namespace {
+
+// What the editor made of `opened` (the habit as it opened), applied to the habit as it is now:
+// it may have changed elsewhere while the editor was open (a reminder marked done, the command
+// line, an undo), and those changes stay. The editor's own fields are taken over; the period,
+// the start and the steps count go through the habit's operations, which clear or cut the
+// progress only when the editor changed them.
+Habit rebaseEdit(const Habit& opened, const Habit& edited, const Habit& now) {
+    if (now == opened)
+        return edited;
+    Habit result = now.copy({
+        .name = edited.name(),
+        .motivation = edited.motivation(),
+        .penalty = edited.penalty(),
+        .gradientIndex = edited.gradientIndex(),
+        .reminders = edited.reminders(),
+        .letters = edited.letters(),
+    });
+    // A new period starts the habit today; the editor then put its own start date back.
+    if (edited.period() != opened.period())
+        result = result.changePeriod(edited.period()).changeStartDate(edited.start());
+    else if (edited.start() != opened.start())
+        result = result.changeStartDate(edited.start());
+    if (edited.stepsCount() != opened.stepsCount())
+        result = result.changeStepsCount(edited.stepsCount());
+    return result;
+}
+
+} // namespace
+
 void HabitsListController::applyEditResult(const Habit& before, const EditHabitResult& edit) {
+    if (!edit.habit && !edit.futureHabit)
+        return;
+    const std::optional<Habit> now = m_state ? m_state->findHabit(before.id()) : std::nullopt;
+    // Deleted meanwhile: it stays deleted, and the message that can undo the delete stays too.
+    if (!now || now->isDeleted()) {
+        LogUtil::d(QStringLiteral("Edit of habit %1: the habit is gone").arg(before.id()));
+        return;
+    }
     if (edit.habit)
-        changeHabit(before, *edit.habit, int(HabitChangedType::EDITED));
-    else if (edit.futureHabit)
-        planForFuture(before, *edit.futureHabit);
+        changeHabit(*now, rebaseEdit(before, *edit.habit, *now), int(HabitChangedType::EDITED));
+    else
+        planForFuture(*now, *edit.futureHabit);
 }
 
 void HabitsListController::edit(const Habit& habit) {

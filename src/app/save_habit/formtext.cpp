@@ -1,5 +1,7 @@
 #include "formtext.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <algorithm>
 
 int FormText::parseNumber(const QString& text) {
@@ -18,6 +20,11 @@ QString FormText::fitParagraph(const QString& text, int maxLength) {
     return fitted;
 }
 
+QString FormText::clipboardFitted(int room) {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return fitParagraph(clipboard ? clipboard->text() : QString(), room);
+}
+
 QString FormText::withoutControls(const QString& text) {
     QString kept;
     kept.reserve(text.size());
@@ -25,11 +32,15 @@ QString FormText::withoutControls(const QString& text) {
         const QChar c = text.at(i);
         if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
             continue;
-        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator ||
-            c == QChar::ParagraphSeparator)
-            kept.append(QLatin1Char(' '));
-        else if (c.unicode() >= 0x20 && c.unicode() != 0x7F)
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
             kept.append(c);
+            kept.append(text.at(++i));
+        } else if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator ||
+                   c == QChar::ParagraphSeparator) {
+            kept.append(QLatin1Char(' '));
+        } else if (c.unicode() >= 0x20 && c.unicode() != 0x7F && !c.isSurrogate()) {
+            kept.append(c);
+        }
     }
     return kept;
 }

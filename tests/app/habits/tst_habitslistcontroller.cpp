@@ -484,6 +484,72 @@ private Q_SLOTS:
             QCOMPARE(f->find(2), before);
     }
 
+    // While the editor is open the habit may change elsewhere: a reminder marked done, the command
+    // line, an undo. Saving then applies what was edited to the habit as it is now, rather than
+    // putting back the habit as the editor opened it, and the edit's undo returns to now.
+    void anEditOnAHabitChangedMeanwhileKeepsTheChange_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("elsewhere");
+        QTest::newRow("renamed; tracked meanwhile")
+            << QStringLiteral("name") << QStringLiteral("tracked");
+        QTest::newRow("fewer steps; tracked meanwhile")
+            << QStringLiteral("steps") << QStringLiteral("tracked");
+        QTest::newRow("new period; tracked meanwhile")
+            << QStringLiteral("period") << QStringLiteral("tracked");
+        QTest::newRow("renamed; deleted meanwhile")
+            << QStringLiteral("name") << QStringLiteral("deleted");
+        QTest::newRow("renamed; archived meanwhile")
+            << QStringLiteral("name") << QStringLiteral("archived");
+        QTest::newRow("renamed; nothing meanwhile") << QStringLiteral("name") << QStringLiteral("");
+    }
+    void anEditOnAHabitChangedMeanwhileKeepsTheChange() {
+        QFETCH(QString, edit);
+        QFETCH(QString, elsewhere);
+        const Habit before = f->find(2);
+        Habit edited =
+            before.copy({.name = QStringLiteral("Edited"), .letters = QStringLiteral("ABC")});
+        if (edit == u"steps")
+            edited = edited.changeStepsCount(8);
+        else if (edit == u"period")
+            // As the editor saves a new period: from the start date it shows.
+            edited =
+                edited.changePeriod(HabitPeriodSeveralInDays(2, 1)).changeStartDate(before.start());
+
+        if (elsewhere == u"tracked")
+            f->state->trackHabitCurrentStep(2, true);
+        else if (elsewhere == u"deleted")
+            f->state->removeHabit(2);
+        else if (elsewhere == u"archived")
+            f->state->updateHabit(before.copy({.archived = true}));
+        const Habit now = f->find(2);
+        QCOMPARE(now.progress().size(), elsewhere == u"tracked" ? 11 : 10);
+
+        const int shownMessages = int(messages->size());
+        controller->applyEditResult(before, EditHabitResult::saved(edited));
+        const Habit saved = f->find(2);
+        if (elsewhere == u"deleted") {
+            // Nothing comes back, and the message that can undo the delete stays.
+            QCOMPARE(saved, now);
+            QCOMPARE(messages->size(), shownMessages);
+            return;
+        }
+        QCOMPARE(saved.name(), QStringLiteral("Edited"));
+        QCOMPARE(saved.letters(), QStringLiteral("ABC"));
+        QCOMPARE(saved.archived(), elsewhere == u"archived");
+        const QList<int> kept = edit == u"period"  ? QList<int>()
+                                : edit == u"steps" ? now.progress().mid(0, 8)
+                                                   : now.progress();
+        QCOMPARE(saved.progress(), kept);
+        QCOMPARE(saved.period(), edited.period());
+        QCOMPARE(saved.start(), before.start());
+        QCOMPARE(saved.stepsCount(), edited.stepsCount());
+
+        if (elsewhere == u"archived")
+            return;
+        controller->undo(lastMessage(*messages).token);
+        QCOMPARE(f->find(2), now);
+    }
+
     // The card's edit button goes to the controller, which opens the editor itself and applies
     // what the editor answers when it closes.
     void editOpensTheEditorAndAppliesItsAnswer_data() {

@@ -477,6 +477,8 @@ private Q_SLOTS:
             QTest::addRow("%s: tab, C0 and DEL", field) << field << controls << u"abcdef"_s;
             QTest::addRow("%s: line breaks", field)
                 << field << u"one\r\ntwo\nthree\rfour\u2028five"_s << u"one two three four five"_s;
+            QTest::addRow("%s: half a character", field)
+                << field << u"a\U0001F600b"_s.left(2) + u"c"_s + QChar(0xDE00) + u"d"_s << u"acd"_s;
             QTest::addRow("%s: plain text", field)
                 << field << u"Ünïcödé ✓ 🙂"_s << u"Ünïcödé ✓ 🙂"_s;
         }

@@ -32,6 +32,21 @@ TextArea {
             next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason);
     }
 
+    // A paste inserts only what fits: the field's own paste would lay out the whole clipboard
+    // before the limit below cuts it, and a long text holds the window that long.
+    function pasteFitted() {
+        const room = root.maximumLength - root.text.length + root.selectedText.length;
+        const pasted = FormText.clipboardFitted(room);
+        root.remove(root.selectionStart, root.selectionEnd);
+        root.insert(root.cursorPosition, pasted);
+    }
+
+    Keys.onPressed: event => {
+        if (event.matches(StandardKey.Paste)) {
+            event.accepted = true;
+            root.pasteFitted();
+        }
+    }
     Keys.onReturnPressed: event => event.accepted = true
     Keys.onEnterPressed: event => event.accepted = true
     Keys.onTabPressed: event => {

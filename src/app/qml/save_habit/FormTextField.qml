@@ -26,6 +26,18 @@ TextField {
     font.family: Theme.fontFamily
     font.pixelSize: 16
 
+    // The field shows what the habit keeps of a paste: line breaks become blanks, tabs and other
+    // control characters go, and so does the first half of an emoji that the length limit (in
+    // UTF-16 units) cut through.
+    onTextEdited: {
+        const kept = FormText.withoutControls(root.text);
+        if (kept === root.text)
+            return;
+        const cursor = root.cursorPosition - (root.text.length - kept.length);
+        root.text = kept;
+        root.cursorPosition = Math.max(0, Math.min(cursor, kept.length));
+    }
+
     FieldLabel {
         x: root.leftPadding
         text: root.label

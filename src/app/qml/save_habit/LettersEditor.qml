@@ -31,9 +31,22 @@ Column {
             leftPadding: 0
             rightPadding: 0
             text: L10n.t.hiddenMotivationalPhrase
+            // Delegates take no focus by default; Tab reaches the switch, Space toggles it.
+            focusPolicy: Qt.TabFocus
             font.family: Theme.fontFamily
             checked: root.form.lettersHidden
             onToggled: root.form.lettersHidden = checked
+            // The title wraps rather than lose its end in a narrow window ("Скрытая
+            // мотивирующая фраза" does not fit one line at 360 pixels).
+            contentItem: Label {
+                objectName: "hidden_letters_title"
+                text: hidden.text
+                font: hidden.font
+                wrapMode: Text.Wrap
+                verticalAlignment: Text.AlignVCenter
+                rightPadding: hidden.indicator.width + hidden.spacing
+                color: hidden.enabled ? hidden.Material.foreground : hidden.Material.hintTextColor
+            }
             // The style gives the handle a shadow whatever its elevation; flat, a white handle
             // needs an edge on a light page.
             Component.onCompleted: {

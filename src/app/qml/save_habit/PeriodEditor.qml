@@ -93,6 +93,8 @@ Column {
                     bottomPadding: 0
                     leftPadding: 0
                     text: modelData
+                    // Delegates take no focus by default; Tab reaches each day, Space ticks it.
+                    focusPolicy: Qt.TabFocus
                     font.family: Theme.fontFamily
                     // A list of numbers is a JavaScript array here; the linter of Qt 6.4 thinks not.
                     checked: root.form.daysOfWeek.includes(dayOfWeek) // qmllint disable

@@ -76,6 +76,10 @@ AppScreen {
         onFinished: result => root.finished(result)
     }
 
+    FocusReveal {
+        flickable: list
+    }
+
     Flickable {
         id: list
         objectName: "list"

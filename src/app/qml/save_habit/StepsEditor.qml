@@ -15,7 +15,9 @@ Column {
         key: "steps_count"
         label: (L10n.ru ? "Количество шагов" : "Steps count")
         hint: (L10n.ru ? "От 1 до 100" : "From 1 to 100")
-        maxLength: 3
+        // Three digits, or as many as the habit holds: a stored habit may have more steps than
+        // the editor offers, and the field shows its count whole rather than cut to "100".
+        maxLength: Math.max(3, String(root.form.stepsCount).length)
         trailingSpace: menuButton.width
         value: root.form.stepsCount
         onValueEdited: value => root.form.stepsCount = value

@@ -44,6 +44,10 @@ Page {
         id: traySetting
     }
 
+    FocusReveal {
+        flickable: list
+    }
+
     Flickable {
         id: list
         objectName: "list"

@@ -11,6 +11,8 @@ SwitchDelegate {
 
     leftPadding: 16
     rightPadding: 16
+    // Delegates take no focus by default; a setting is reached by Tab and toggled by Space.
+    focusPolicy: Qt.TabFocus
     font.family: Theme.fontFamily
     font.pixelSize: 16
 
