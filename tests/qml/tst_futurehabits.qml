@@ -33,6 +33,10 @@ Item {
         id: habitCleaner
     }
 
+    TextMetrics {
+        id: metrics
+    }
+
     TestCase {
         id: test
         name: "FutureHabits"
@@ -193,6 +197,38 @@ Item {
             mouseClick(saveButton());
             tryVerify(() => dialog() === null, 2000);
             compare(plan(0).name, longest);
+        }
+
+        function test_nameSizes_data() {
+            return [
+                { tag: "63", length: 63, size: 27 },
+                { tag: "64", length: 64, size: 24 },
+                { tag: "127", length: 127, size: 24 },
+                { tag: "128", length: 128, size: 22 }
+            ];
+        }
+        function test_nameSizes(data) {
+            const id = addPlan("a".repeat(data.length));
+            compare(findChild(row(id), "future_habit_name_" + id).font.pixelSize, data.size);
+        }
+
+        // A name is drawn as the text it is: markup in it is not followed, so it takes the room
+        // of its own characters.
+        function test_nameShownAsTyped_data() {
+            return [
+                { tag: "bold", name: "<b>x</b>" },
+                { tag: "entity", name: "&lt;3 &amp;" },
+                { tag: "image", name: "<img src=a.png>" }
+            ];
+        }
+        function test_nameShownAsTyped(data) {
+            const id = addPlan(data.name);
+            const label = findChild(row(id), "future_habit_name_" + id);
+            compare(label.text, data.name);
+            metrics.font = label.font;
+            metrics.text = data.name;
+            verify(label.lineCount === 1, "fits one line");
+            fuzzyCompare(label.contentWidth, metrics.advanceWidth, 2);
         }
 
         function test_closedDialogGivesNothing() {

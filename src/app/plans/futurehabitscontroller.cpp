@@ -1,6 +1,7 @@
 #include "futurehabitscontroller.h"
 
 #include "appcontext.h"
+#include "card/habitsizes.h"
 #include "components/reorderdrop.h"
 #include "domain/repo.h"
 #include "entity/gradients.h"
@@ -126,6 +127,13 @@ QColor FutureHabitsController::colorOf(qint64 planId) {
     // Ids come from the store, which may hold a negative one.
     const qint64 index = ((planId % count) + count) % count;
     return QColor::fromRgba(RAINBOW[std::size_t(index)]);
+}
+
+qreal FutureHabitsController::nameSize(const QString& name) {
+    const QList<qreal> sizes = HabitSizes::notDense().nameSizes();
+    const qsizetype length = name.size();
+    const qsizetype index = length < 64 ? 0 : length < 128 ? 1 : 2;
+    return sizes.value(index, sizes.isEmpty() ? 0 : sizes.constLast());
 }
 
 QString FutureHabitsController::testErrorPhrase() {

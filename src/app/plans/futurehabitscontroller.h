@@ -54,6 +54,10 @@ public:
     Q_INVOKABLE static QString fitName(const QString& text);
     // The colour of a plan's row: the rainbow's colours in turn, by id.
     Q_INVOKABLE static QColor colorOf(qint64 planId);
+    // The type size of a plan's name: the roomy card's three name sizes, for names of up to 63,
+    // 64 to 127, and 128 or more UTF-16 units: a plan's name keeps the large type for longer
+    // than a card's name does.
+    Q_INVOKABLE static qreal nameSize(const QString& name);
     // The dialog's diagnostics: one phrase raises a test error, which is reported as any
     // unexpected error is; another sends a non-fatal error record. Other texts do nothing.
     Q_INVOKABLE void checkDiagnostics(const QString& text);

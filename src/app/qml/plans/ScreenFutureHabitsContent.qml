@@ -200,6 +200,7 @@ Item {
                         deleted: entry.isDeleted
                         shownBefore: entry.shownBefore
                         color: controller.colorOf(entry.planId)
+                        nameSize: controller.nameSize(entry.name)
                         listAnimation: root.listAnimation
                         highlightAnimation: entry.planId === root.highlightedId
                                             ? root.highlightAnimation : 0
