@@ -25,6 +25,10 @@ public:
     Q_INVOKABLE QVariant futureHabit(qint64 id, const QString& name) const {
         return QVariant::fromValue(FutureHabit(id, name));
     }
+    // An id given as text, for ids that a JavaScript number cannot hold exactly.
+    Q_INVOKABLE QVariant futureHabitWithIdText(const QString& id, const QString& name) const {
+        return QVariant::fromValue(FutureHabit(id.toLongLong(), name));
+    }
 
     Q_INVOKABLE QVariant habit(const QVariantMap& fields) const {
         const auto text = [&](const char* key) -> std::optional<QString> {

@@ -108,8 +108,8 @@ Item {
         }
         function removeEveryPlan() {
             everyPlan.clearPrevFutureHabits();
-            for (const id of planIds())
-                planCleaner.remove(id);
+            for (let i = everyPlan.count - 1; i >= 0; --i)
+                planCleaner.removePlan(plan(i));
             everyPlan.clearPrevFutureHabits();
         }
 
@@ -229,6 +229,41 @@ Item {
             metrics.text = data.name;
             verify(label.lineCount === 1, "fits one line");
             fuzzyCompare(label.contentWidth, metrics.advanceWidth, 2);
+        }
+
+        // Ids beyond 2^53, as a damaged store may hold, which a JavaScript number rounds: the
+        // row's buttons and the dialog still act on the plan itself.
+        function test_idsBeyondNumbers() {
+            App.state.addFutureHabit(TestData.futureHabitWithIdText("9007199254740993", "Big"));
+            everyPlan.clearPrevFutureHabits();
+            const shown = plan(0).id;
+            tryVerify(() => row(shown) !== null, 2000);
+            waitForSettledList();
+            // Renamed through its dialog.
+            mouseClick(findChild(row(shown), "edit_future_habit_" + shown));
+            tryVerify(() => dialog() !== null && dialog().opened, 2000);
+            field().text = "Bigger";
+            mouseClick(saveButton());
+            tryVerify(() => dialog() === null, 2000);
+            compare(everyPlan.count, 1);
+            compare(plan(0).name, "Bigger");
+            // Deleted by its button.
+            waitForSettledList();
+            mouseClick(findChild(row(shown), "remove_future_habit_" + shown));
+            compare(plan(0).isDeleted, true);
+            compare(planActions(), ["edited", "removed"]);
+            removeEveryPlan();
+
+            // New plans from a counter beyond 2^53 keep their own ids.
+            TestFiles.storeInt("next_future_habit_id", "9007199254740992");
+            addPlan("First");
+            addPlan("Second");
+            tryCompare(everyPlan, "count", 2);
+            compare(plan(0).name, "Second");
+            compare(plan(1).name, "First");
+            // The later tests count on ids a number holds.
+            removeEveryPlan();
+            TestFiles.storeInt("next_future_habit_id", "1000");
         }
 
         function test_closedDialogGivesNothing() {

@@ -118,6 +118,14 @@ FutureHabit FutureHabitsController::planOf(qint64 id, const QString& text) {
     return FutureHabit(id, fitName(text).trimmed());
 }
 
+FutureHabit FutureHabitsController::newPlan() {
+    return FutureHabit(nextPlanId(), QString());
+}
+
+FutureHabit FutureHabitsController::renamed(const FutureHabit& plan, const QString& text) {
+    return planOf(plan.id(), text);
+}
+
 QString FutureHabitsController::fitName(const QString& text) {
     return FormText::fitParagraph(text, maxNameLength);
 }

@@ -50,6 +50,11 @@ public:
     Q_INVOKABLE static bool canSave(const QString& text);
     // The plan the dialog gives back: its id, the trimmed text, not deleted.
     Q_INVOKABLE static FutureHabit planOf(qint64 id, const QString& text);
+    // The dialog keeps the plan it makes as a record, never its id alone: QML numbers hold ids
+    // exactly only up to 2^53, and a store may hold larger ones. A new plan, with its id taken:
+    Q_INVOKABLE FutureHabit newPlan();
+    // The plan `plan` becomes with the dialog's text.
+    Q_INVOKABLE static FutureHabit renamed(const FutureHabit& plan, const QString& text);
     // What the dialog's field keeps of a typed or pasted text: one line, at most maxNameLength.
     Q_INVOKABLE static QString fitName(const QString& text);
     // The colour of a plan's row: the rainbow's colours in turn, by id.
@@ -68,6 +73,8 @@ public:
     Q_INVOKABLE void update(const FutureHabit& plan);
     // The delete button of a plan's row; the message offers the undo.
     Q_INVOKABLE void remove(qint64 planId);
+    // The same for the row's plan, whatever its id.
+    Q_INVOKABLE void removePlan(const FutureHabit& plan) { remove(plan.id()); }
     // Runs the undo offered with `token`, unless a later message has replaced it.
     Q_INVOKABLE void undo(int token);
     // Opens the editor for a habit named after the plan; the plan goes only once that habit has

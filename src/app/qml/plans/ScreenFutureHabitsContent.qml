@@ -205,7 +205,7 @@ Item {
                         highlightAnimation: entry.planId === root.highlightedId
                                             ? root.highlightAnimation : 0
                         onEditClicked: root.editFutureHabit(entry.futureHabit)
-                        onDeleteClicked: controller.remove(entry.planId)
+                        onDeleteClicked: controller.removePlan(entry.futureHabit)
                         onMakeHabitClicked: controller.makeHabit(entry.futureHabit)
                     }
                 }
