@@ -266,6 +266,30 @@ Item {
             TestFiles.storeInt("next_future_habit_id", "1000");
         }
 
+        // A paste puts only what fits into the field: a long clipboard text is never laid out
+        // whole, which for a text without blanks takes minutes.
+        function test_pasteInsertsWhatFits() {
+            openNewPlanDialog();
+            field().text = "Read ";
+            field().cursorPosition = 5;
+            // The field's own paste took over ten seconds here for this text.
+            TestData.setClipboardText("b".repeat(600000) + "\n" + "c".repeat(10));
+            const started = Date.now();
+            keySequence(StandardKey.Paste);
+            verify(Date.now() - started < 3000, "pasted in " + (Date.now() - started) + " ms");
+            compare(field().text, "Read " + "b".repeat(123));
+            // Over a selection, the selection's room counts too.
+            field().select(0, 5);
+            TestData.setClipboardText("Write\nbooks");
+            keySequence(StandardKey.Paste);
+            compare(field().text, "Write" + "b".repeat(123));
+            field().selectAll();
+            keySequence(StandardKey.Paste);
+            compare(field().text, "Write books");
+            keyClick(Qt.Key_Escape);
+            tryVerify(() => dialog() === null, 2000, "dialog closed");
+        }
+
         function test_closedDialogGivesNothing() {
             openNewPlanDialog();
             field().text = "Read";

@@ -25,6 +25,7 @@ class FutureHabitsController : public QObject, public QQmlParserStatus {
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(TheState* state READ state WRITE setState NOTIFY stateChanged)
+    Q_PROPERTY(int maxNameLength READ maxNameLengthValue CONSTANT)
 
 public:
     // The longest name a plan takes, in UTF-16 units (never cutting a character in two).
@@ -40,6 +41,7 @@ public:
     void classBegin() override {}
     void componentComplete() override;
 
+    int maxNameLengthValue() const { return maxNameLength; }
     TheState* state() const { return m_state; }
     void setState(TheState* state);
     void setNavigation(Navigation* navigation);
@@ -57,6 +59,9 @@ public:
     Q_INVOKABLE static FutureHabit renamed(const FutureHabit& plan, const QString& text);
     // What the dialog's field keeps of a typed or pasted text: one line, at most maxNameLength.
     Q_INVOKABLE static QString fitName(const QString& text);
+    // What a paste into the dialog's field inserts: the clipboard's text as one line of at most
+    // `room` UTF-16 units.
+    Q_INVOKABLE static QString clipboardFitted(int room);
     // The colour of a plan's row: the rainbow's colours in turn, by id.
     Q_INVOKABLE static QColor colorOf(qint64 planId);
     // The type size of a plan's name: the roomy card's three name sizes, for names of up to 63,

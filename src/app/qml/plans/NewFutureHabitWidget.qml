@@ -98,6 +98,18 @@ Dialog {
                 event.accepted = true;
                 saveButton.forceActiveFocus(Qt.TabFocusReason);
             }
+            // A paste inserts only what fits: the field's own paste would first lay out the whole
+            // clipboard, and a long text without blanks (a copied backup) holds the window for
+            // minutes before the limit below cuts it.
+            Keys.onPressed: event => {
+                if (!event.matches(StandardKey.Paste))
+                    return;
+                event.accepted = true;
+                const room = root.controller.maxNameLength - field.length
+                             + (field.selectionEnd - field.selectionStart);
+                field.remove(field.selectionStart, field.selectionEnd);
+                field.insert(field.cursorPosition, root.controller.clipboardFitted(room));
+            }
 
             onTextChanged: {
                 const fitted = root.controller.fitName(field.text);
