@@ -4,6 +4,8 @@
 #include "entity/habit.h"
 #include "habits/edithabitresult.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QObject>
 #include <QVariant>
 #include <QVariantMap>
@@ -24,6 +26,15 @@ public:
 
     Q_INVOKABLE QVariant futureHabit(qint64 id, const QString& name) const {
         return QVariant::fromValue(FutureHabit(id, name));
+    }
+    // An id given as text, for ids that a JavaScript number cannot hold exactly.
+    Q_INVOKABLE QVariant futureHabitWithIdText(const QString& id, const QString& name) const {
+        return QVariant::fromValue(FutureHabit(id.toLongLong(), name));
+    }
+
+    // What a paste then inserts.
+    Q_INVOKABLE void setClipboardText(const QString& text) const {
+        QGuiApplication::clipboard()->setText(text);
     }
 
     Q_INVOKABLE QVariant habit(const QVariantMap& fields) const {

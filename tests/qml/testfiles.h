@@ -93,6 +93,11 @@ public:
     Q_INVOKABLE void storeBool(const QString& key, bool value) const {
         m_di->storage->setBool(key, value);
     }
+    // And one whole number, given as text so that it may lie beyond what a JavaScript number
+    // holds exactly.
+    Q_INVOKABLE void storeInt(const QString& key, const QString& digits) const {
+        m_di->storage->setInt(key, digits.toLongLong());
+    }
 
 private:
     static inline const QString unreadableHabits = QStringLiteral("[{\"id\": 1, \"name\": ");

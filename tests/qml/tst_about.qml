@@ -177,5 +177,28 @@ Item {
             field.text = "one\ntwo";
             compare(field.text, "one two");
         }
+
+        // The limit never cuts a character in two, and a paste puts in only what fits, so a
+        // long clipboard text is never laid out whole (which for a text without blanks takes
+        // many seconds).
+        function test_fieldKeepsWholeCharacters() {
+            const screen = openFeedback();
+            mouseClick(view(screen, "star_2"));
+            const field = view(screen, "feedback_text");
+            field.text = "a".repeat(99) + "\u{1F600}";
+            compare(field.text, "a".repeat(99));
+            field.text = "Go ";
+            field.forceActiveFocus();
+            field.cursorPosition = 3;
+            TestData.setClipboardText("b".repeat(600000));
+            const started = Date.now();
+            keySequence(StandardKey.Paste);
+            verify(Date.now() - started < 3000, "pasted in " + (Date.now() - started) + " ms");
+            compare(field.text, "Go " + "b".repeat(97));
+            field.select(0, 2);
+            TestData.setClipboardText("Write\nus");
+            keySequence(StandardKey.Paste);
+            compare(field.text, "Wr " + "b".repeat(97));
+        }
     }
 }

@@ -33,6 +33,10 @@ Item {
         id: habitCleaner
     }
 
+    TextMetrics {
+        id: metrics
+    }
+
     TestCase {
         id: test
         name: "FutureHabits"
@@ -104,8 +108,8 @@ Item {
         }
         function removeEveryPlan() {
             everyPlan.clearPrevFutureHabits();
-            for (const id of planIds())
-                planCleaner.remove(id);
+            for (let i = everyPlan.count - 1; i >= 0; --i)
+                planCleaner.removePlan(plan(i));
             everyPlan.clearPrevFutureHabits();
         }
 
@@ -193,6 +197,97 @@ Item {
             mouseClick(saveButton());
             tryVerify(() => dialog() === null, 2000);
             compare(plan(0).name, longest);
+        }
+
+        function test_nameSizes_data() {
+            return [
+                { tag: "63", length: 63, size: 27 },
+                { tag: "64", length: 64, size: 24 },
+                { tag: "127", length: 127, size: 24 },
+                { tag: "128", length: 128, size: 22 }
+            ];
+        }
+        function test_nameSizes(data) {
+            const id = addPlan("a".repeat(data.length));
+            compare(findChild(row(id), "future_habit_name_" + id).font.pixelSize, data.size);
+        }
+
+        // A name is drawn as the text it is: markup in it is not followed, so it takes the room
+        // of its own characters.
+        function test_nameShownAsTyped_data() {
+            return [
+                { tag: "bold", name: "<b>x</b>" },
+                { tag: "entity", name: "&lt;3 &amp;" },
+                { tag: "image", name: "<img src=a.png>" }
+            ];
+        }
+        function test_nameShownAsTyped(data) {
+            const id = addPlan(data.name);
+            const label = findChild(row(id), "future_habit_name_" + id);
+            compare(label.text, data.name);
+            metrics.font = label.font;
+            metrics.text = data.name;
+            verify(label.lineCount === 1, "fits one line");
+            fuzzyCompare(label.contentWidth, metrics.advanceWidth, 2);
+        }
+
+        // Ids beyond 2^53, as a damaged store may hold, which a JavaScript number rounds: the
+        // row's buttons and the dialog still act on the plan itself.
+        function test_idsBeyondNumbers() {
+            App.state.addFutureHabit(TestData.futureHabitWithIdText("9007199254740993", "Big"));
+            everyPlan.clearPrevFutureHabits();
+            const shown = plan(0).id;
+            tryVerify(() => row(shown) !== null, 2000);
+            waitForSettledList();
+            // Renamed through its dialog.
+            mouseClick(findChild(row(shown), "edit_future_habit_" + shown));
+            tryVerify(() => dialog() !== null && dialog().opened, 2000);
+            field().text = "Bigger";
+            mouseClick(saveButton());
+            tryVerify(() => dialog() === null, 2000);
+            compare(everyPlan.count, 1);
+            compare(plan(0).name, "Bigger");
+            // Deleted by its button.
+            waitForSettledList();
+            mouseClick(findChild(row(shown), "remove_future_habit_" + shown));
+            compare(plan(0).isDeleted, true);
+            compare(planActions(), ["edited", "removed"]);
+            removeEveryPlan();
+
+            // New plans from a counter beyond 2^53 keep their own ids.
+            TestFiles.storeInt("next_future_habit_id", "9007199254740992");
+            addPlan("First");
+            addPlan("Second");
+            tryCompare(everyPlan, "count", 2);
+            compare(plan(0).name, "Second");
+            compare(plan(1).name, "First");
+            // The later tests count on ids a number holds.
+            removeEveryPlan();
+            TestFiles.storeInt("next_future_habit_id", "1000");
+        }
+
+        // A paste puts only what fits into the field: a long clipboard text is never laid out
+        // whole, which for a text without blanks takes minutes.
+        function test_pasteInsertsWhatFits() {
+            openNewPlanDialog();
+            field().text = "Read ";
+            field().cursorPosition = 5;
+            // The field's own paste took over ten seconds here for this text.
+            TestData.setClipboardText("b".repeat(600000) + "\n" + "c".repeat(10));
+            const started = Date.now();
+            keySequence(StandardKey.Paste);
+            verify(Date.now() - started < 3000, "pasted in " + (Date.now() - started) + " ms");
+            compare(field().text, "Read " + "b".repeat(123));
+            // Over a selection, the selection's room counts too.
+            field().select(0, 5);
+            TestData.setClipboardText("Write\nbooks");
+            keySequence(StandardKey.Paste);
+            compare(field().text, "Write" + "b".repeat(123));
+            field().selectAll();
+            keySequence(StandardKey.Paste);
+            compare(field().text, "Write books");
+            keyClick(Qt.Key_Escape);
+            tryVerify(() => dialog() === null, 2000, "dialog closed");
         }
 
         function test_closedDialogGivesNothing() {

@@ -3,7 +3,7 @@
 //
 //   topwork_screenshot --out main.png [--route /] [--theme light|dark] [--scheme 0..13]
 //                      [--lang en|ru] [--density 0..1] [--demo] [--size 480x800] [--wait 1500]
-//                      [--quality 0..100] [--top rows] [--click name ...]
+//                      [--quality 0..100] [--top rows] [--click name ...] [--plans file]
 //
 // It runs on the in-memory store, so the user's own data is neither read nor changed. Each
 // --click presses the view of that name (after the one before has had time to settle), so that
@@ -54,6 +54,8 @@ struct Options {
     int quality = -1;
     int topRows = 0; // 0: the whole picture
     QStringList clicks;
+    // A UTF-8 text file with one planned habit's name per line.
+    QString plansFile;
 
     QString out;
 };
@@ -98,8 +100,11 @@ QString parse(const QCoreApplication& app, Options* options) {
     const QCommandLineOption click(QStringLiteral("click"),
                                    QStringLiteral("Press the view of this name; repeatable."),
                                    QStringLiteral("name"));
+    const QCommandLineOption plans(QStringLiteral("plans"),
+                                   QStringLiteral("Planned habits, one name per line."),
+                                   QStringLiteral("file"));
     parser.addOptions(
-        {route, theme, scheme, lang, density, demo, size, wait, out, quality, top, click});
+        {route, theme, scheme, lang, density, demo, size, wait, out, quality, top, click, plans});
     parser.process(app);
 
     options->route = parser.value(route);
@@ -138,6 +143,7 @@ QString parse(const QCoreApplication& app, Options* options) {
             return QStringLiteral("--top is a number of rows");
     }
     options->clicks = parser.values(click);
+    options->plansFile = parser.value(plans);
     options->out = parser.value(out);
     if (options->out.isEmpty())
         return QStringLiteral("--out is required");
@@ -233,6 +239,19 @@ int main(int argc, char* argv[]) {
                              QStringLiteral("Wake up at 6 a.m.")};
         for (qsizetype i = plans.size() - 1; i >= 0; --i)
             state.addFutureHabit(FutureHabit(i + 1, plans.at(i)));
+        state.clearPrevFutureHabits();
+    }
+    if (!options.plansFile.isEmpty()) {
+        QString error;
+        const std::optional<QString> text =
+            WholeFile::readText(options.plansFile, 16 * 1024 * 1024, &error);
+        if (!text)
+            return fail(error);
+        const QStringList names = text->split(QLatin1Char('\n'));
+        qint64 id = 100;
+        for (auto it = names.crbegin(); it != names.crend(); ++it)
+            if (!it->isEmpty())
+                state.addFutureHabit(FutureHabit(++id, *it));
         state.clearPrevFutureHabits();
     }
     context.theme()->setLocale(options.language);

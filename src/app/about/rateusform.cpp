@@ -2,7 +2,12 @@
 
 #include "aboutinfo.h"
 #include "appcontext.h"
+#include "save_habit/formtext.h"
 #include "startup/logutil.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <algorithm>
 
 RateUsForm::RateUsForm(QObject* parent)
     : QObject(parent) {}
@@ -52,6 +57,15 @@ void RateUsForm::leaveStoreReview() {
 
 bool RateUsForm::canSend(const QString& text) {
     return !text.trimmed().isEmpty();
+}
+
+QString RateUsForm::fitText(const QString& text) {
+    return FormText::fitParagraph(text, maxTextLength);
+}
+
+QString RateUsForm::clipboardFitted(int room) {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return FormText::fitParagraph(clipboard ? clipboard->text() : QString(), std::max(0, room));
 }
 
 void RateUsForm::send(const QString& text) {

@@ -178,7 +178,7 @@ QList<NewsEntry> makeEntries() {
               QStringLiteral("Google Play"), url, QStringLiteral("#388E3C"), Action::LaunchUrl,
               Links::storePage),
         plain(QStringLiteral("NewsItemPdfTracker"),
-              QStringLiteral("Новинка! Появилась печатная версия трекера привычек от Top Work!"),
+              QStringLiteral("Новинка! Появилась печатная версия трекера привычек от Top\u00A0Work!"),
               QStringLiteral("pdf_tracker.png"), QStringLiteral("picture_as_pdf"),
               QStringLiteral("Скачать PDF"), url, QStringLiteral("#D32F2F"), Action::LaunchUrl,
               Links::pdfTracker),

@@ -1,6 +1,7 @@
 #include "futurehabitscontroller.h"
 
 #include "appcontext.h"
+#include "card/habitsizes.h"
 #include "components/reorderdrop.h"
 #include "domain/repo.h"
 #include "entity/gradients.h"
@@ -9,6 +10,9 @@
 #include "save_habit/formtext.h"
 #include "startup/logutil.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -117,8 +121,21 @@ FutureHabit FutureHabitsController::planOf(qint64 id, const QString& text) {
     return FutureHabit(id, fitName(text).trimmed());
 }
 
+FutureHabit FutureHabitsController::newPlan() {
+    return FutureHabit(nextPlanId(), QString());
+}
+
+FutureHabit FutureHabitsController::renamed(const FutureHabit& plan, const QString& text) {
+    return planOf(plan.id(), text);
+}
+
 QString FutureHabitsController::fitName(const QString& text) {
     return FormText::fitParagraph(text, maxNameLength);
+}
+
+QString FutureHabitsController::clipboardFitted(int room) {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return FormText::fitParagraph(clipboard ? clipboard->text() : QString(), std::max(0, room));
 }
 
 QColor FutureHabitsController::colorOf(qint64 planId) {
@@ -126,6 +143,13 @@ QColor FutureHabitsController::colorOf(qint64 planId) {
     // Ids come from the store, which may hold a negative one.
     const qint64 index = ((planId % count) + count) % count;
     return QColor::fromRgba(RAINBOW[std::size_t(index)]);
+}
+
+qreal FutureHabitsController::nameSize(const QString& name) {
+    const QList<qreal> sizes = HabitSizes::notDense().nameSizes();
+    const qsizetype length = name.size();
+    const qsizetype index = length < 64 ? 0 : length < 128 ? 1 : 2;
+    return sizes.value(index, sizes.isEmpty() ? 0 : sizes.constLast());
 }
 
 QString FutureHabitsController::testErrorPhrase() {

@@ -25,6 +25,7 @@ class FutureHabitsController : public QObject, public QQmlParserStatus {
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(TheState* state READ state WRITE setState NOTIFY stateChanged)
+    Q_PROPERTY(int maxNameLength READ maxNameLengthValue CONSTANT)
 
 public:
     // The longest name a plan takes, in UTF-16 units (never cutting a character in two).
@@ -40,6 +41,7 @@ public:
     void classBegin() override {}
     void componentComplete() override;
 
+    int maxNameLengthValue() const { return maxNameLength; }
     TheState* state() const { return m_state; }
     void setState(TheState* state);
     void setNavigation(Navigation* navigation);
@@ -50,10 +52,22 @@ public:
     Q_INVOKABLE static bool canSave(const QString& text);
     // The plan the dialog gives back: its id, the trimmed text, not deleted.
     Q_INVOKABLE static FutureHabit planOf(qint64 id, const QString& text);
+    // The dialog keeps the plan it makes as a record, never its id alone: QML numbers hold ids
+    // exactly only up to 2^53, and a store may hold larger ones. A new plan, with its id taken:
+    Q_INVOKABLE FutureHabit newPlan();
+    // The plan `plan` becomes with the dialog's text.
+    Q_INVOKABLE static FutureHabit renamed(const FutureHabit& plan, const QString& text);
     // What the dialog's field keeps of a typed or pasted text: one line, at most maxNameLength.
     Q_INVOKABLE static QString fitName(const QString& text);
+    // What a paste into the dialog's field inserts: the clipboard's text as one line of at most
+    // `room` UTF-16 units.
+    Q_INVOKABLE static QString clipboardFitted(int room);
     // The colour of a plan's row: the rainbow's colours in turn, by id.
     Q_INVOKABLE static QColor colorOf(qint64 planId);
+    // The type size of a plan's name: the roomy card's three name sizes, for names of up to 63,
+    // 64 to 127, and 128 or more UTF-16 units: a plan's name keeps the large type for longer
+    // than a card's name does.
+    Q_INVOKABLE static qreal nameSize(const QString& name);
     // The dialog's diagnostics: one phrase raises a test error, which is reported as any
     // unexpected error is; another sends a non-fatal error record. Other texts do nothing.
     Q_INVOKABLE void checkDiagnostics(const QString& text);
@@ -64,6 +78,8 @@ public:
     Q_INVOKABLE void update(const FutureHabit& plan);
     // The delete button of a plan's row; the message offers the undo.
     Q_INVOKABLE void remove(qint64 planId);
+    // The same for the row's plan, whatever its id.
+    Q_INVOKABLE void removePlan(const FutureHabit& plan) { remove(plan.id()); }
     // Runs the undo offered with `token`, unless a later message has replaced it.
     Q_INVOKABLE void undo(int token);
     // Opens the editor for a habit named after the plan; the plan goes only once that habit has

@@ -8,8 +8,10 @@
 #include <QLocale>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 
 namespace {
 
@@ -205,8 +207,8 @@ void TheState::logAppStarted() {
 
 void TheState::resetNotificationColor() {
     try {
-        const int index = int(m_repo->colorSchemeIndex().get());
-        m_notificationsFacade->setNotificationsColor(colorSchemeAt(index).primary.primary);
+        m_notificationsFacade->setNotificationsColor(
+            colorSchemeAt(getColorSchemeIndex()).primary.primary);
     } catch (const std::exception& e) {
         LogUtil::d(QStringLiteral("setNotificationsColor failed: ") + errorText(e));
     }
@@ -255,7 +257,11 @@ bool TheState::getIsDark() const {
 }
 
 int TheState::getColorSchemeIndex() const {
-    return int(m_repo->colorSchemeIndex().get());
+    // A damaged store may hold any number; one beyond int must not wrap around onto a scheme of
+    // the table, but stay out of it, so that the default scheme stands in.
+    const qint64 stored = m_repo->colorSchemeIndex().get();
+    return int(std::clamp<qint64>(stored, std::numeric_limits<int>::min(),
+                                  std::numeric_limits<int>::max()));
 }
 
 bool TheState::isFeatureOn(const Feature& feature) const {

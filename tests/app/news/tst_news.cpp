@@ -187,6 +187,12 @@ private Q_SLOTS:
         QCOMPARE(colors.size(), allNewsEntries().size() - 1);
     }
 
+    // The announcement of the printed tracker never breaks the program's name over two lines.
+    void pdfTrackerText() {
+        QCOMPARE(entryOf(QStringLiteral("NewsItemPdfTracker")).text,
+                 QStringLiteral("Новинка! Появилась печатная версия трекера привычек от Top\u00A0Work!"));
+    }
+
     void labelsByLanguage_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("russian");

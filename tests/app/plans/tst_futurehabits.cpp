@@ -279,6 +279,25 @@ private Q_SLOTS:
         QCOMPARE(FutureHabitsController::colorOf(-1), QColor::fromRgba(RAINBOW[count - 1]));
     }
 
+    // 27 up to 63 characters, 24 from 64 to 127, 22 from 128 on.
+    void nameSize_data() {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<qreal>("size");
+        QTest::newRow("1") << 1 << qreal(27);
+        QTest::newRow("32") << 32 << qreal(27);
+        QTest::newRow("63") << 63 << qreal(27);
+        QTest::newRow("64") << 64 << qreal(24);
+        QTest::newRow("127") << 127 << qreal(24);
+        QTest::newRow("128") << 128 << qreal(22);
+        // A stored name may be longer than the dialog lets one type.
+        QTest::newRow("4096") << 4096 << qreal(22);
+    }
+    void nameSize() {
+        QFETCH(int, length);
+        QFETCH(qreal, size);
+        QCOMPARE(FutureHabitsController::nameSize(QString(length, QLatin1Char('a'))), size);
+    }
+
     void diagnostics() {
         PlansFixture p({});
         p.controller.checkDiagnostics(QStringLiteral("Read"));

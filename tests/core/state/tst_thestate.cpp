@@ -2,6 +2,7 @@
 #include "domain/habitmapper.h"
 #include "domain/storageprefs.h"
 #include "domain/thestate.h"
+#include "entity/colorschemes.h"
 #include "platform_stub/platformstub.h"
 #include "memorystorageinfolder.h"
 #include "recordinglogger.h"
@@ -591,6 +592,35 @@ private Q_SLOTS:
         QVERIFY(changed.isEmpty());
         QCOMPARE(s->getColorSchemeIndex(), 0);
         QVERIFY(s->getIsDark());
+    }
+
+    // A stored index from a damaged store: outside the table, the first scheme stands in; a
+    // number beyond int must not wrap around onto another scheme.
+    void storedSchemeIndexOutOfRange_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("asText");
+        QTest::addColumn<QString>("colour");
+        QTest::newRow("last") << "13" << false << "color ff03a9f4";
+        QTest::newRow("one past the last") << "14" << false << "color ffff5722";
+        QTest::newRow("negative") << "-1" << false << "color ffff5722";
+        QTest::newRow("2^32 + 1") << "4294967297" << false << "color ffff5722";
+        QTest::newRow("-2^32 + 2") << "-4294967294" << false << "color ffff5722";
+        QTest::newRow("largest") << "9223372036854775807" << false << "color ffff5722";
+        QTest::newRow("not a number") << "3" << true << "color ffff5722";
+    }
+    void storedSchemeIndexOutOfRange() {
+        QFETCH(QString, stored);
+        QFETCH(bool, asText);
+        QFETCH(QString, colour);
+        Fixture f;
+        if (asText)
+            f.storage->setString(StorageKeys::colorSchemeIndex, stored);
+        else
+            f.storage->setInt(StorageKeys::colorSchemeIndex, stored.toLongLong());
+        auto s = f.start();
+        QCOMPARE(f.recorder->calls, QStringList{colour});
+        const quint32 shown = colorSchemeAt(s->getColorSchemeIndex()).primary.primary;
+        QCOMPARE(QStringLiteral("color %1").arg(shown, 8, 16, QLatin1Char('0')), colour);
     }
 
     // One habit whose reminders cannot be scheduled must not leave the others without theirs.

@@ -173,14 +173,25 @@ Item {
                                 font.family: Theme.fontFamily
                                 enabled: !form.thanked
                                 // One line of at most a hundred characters: a pasted text is cut
-                                // and loses its line breaks.
+                                // (never inside a character) and loses its line breaks.
                                 onTextChanged: {
-                                    const cleaned = field.text.replace(/[\r\n\u2028\u2029]/g, " ")
-                                                              .slice(0, form.maxLength);
+                                    const cleaned = form.fitText(field.text);
                                     if (cleaned !== field.text) {
                                         field.text = cleaned;
                                         field.cursorPosition = cleaned.length;
                                     }
+                                }
+                                // A paste inserts only what fits: the field's own paste would
+                                // first lay out the whole clipboard, and a long text without
+                                // blanks holds the window for minutes.
+                                Keys.onPressed: event => {
+                                    if (!event.matches(StandardKey.Paste))
+                                        return;
+                                    event.accepted = true;
+                                    const room = form.maxLength - field.length
+                                                 + (field.selectionEnd - field.selectionStart);
+                                    field.remove(field.selectionStart, field.selectionEnd);
+                                    field.insert(field.cursorPosition, form.clipboardFitted(room));
                                 }
                                 // The keyboard's done action sends whatever is written.
                                 Keys.onReturnPressed: form.send(field.text)

@@ -19,6 +19,8 @@ Item {
     readonly property habitSizes sizes: HabitCards.sizes(1)
     // The plan's rainbow colour, for the name and the buttons.
     property color color: "black"
+    // The type size of the name, smaller for longer names.
+    property real nameSize: root.sizes.nameSizes[0]
 
     signal editClicked()
     signal deleteClicked()
@@ -52,10 +54,13 @@ Item {
                         objectName: "future_habit_name_" + root.planId
                         Layout.fillWidth: true
                         text: root.name
+                        // A name is shown as typed: markup in it is neither drawn nor followed
+                        // (an image tag would load whatever file or address it names).
+                        textFormat: Text.PlainText
                         color: root.color
                         wrapMode: Text.Wrap
                         font.family: Theme.fontFamily
-                        font.pixelSize: root.sizes.nameSize(root.name)
+                        font.pixelSize: root.nameSize
                     }
                     PlanIconButton {
                         objectName: "edit_future_habit_" + root.planId

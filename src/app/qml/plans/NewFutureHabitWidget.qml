@@ -13,8 +13,8 @@ Dialog {
     // The plan being renamed, or undefined for a new one.
     property var editedPlan: undefined
     required property FutureHabitsController controller
-    // The id of the plan the dialog makes.
-    property real planId: 0
+    // The plan the dialog makes, its id as the state has it.
+    property futureHabit plan
     property string text: ""
     readonly property bool canSave: root.controller.canSave(root.text)
     property var answer: undefined
@@ -24,7 +24,7 @@ Dialog {
     function save() {
         if (!root.canSave)
             return;
-        root.answer = root.controller.planOf(root.planId, root.text);
+        root.answer = root.controller.renamed(root.plan, root.text);
         root.close();
     }
 
@@ -45,10 +45,10 @@ Dialog {
 
     Component.onCompleted: {
         if (root.editedPlan !== undefined && root.editedPlan !== null) {
-            root.planId = root.editedPlan.id;
+            root.plan = root.editedPlan;
             root.text = root.editedPlan.name;
         } else {
-            root.planId = root.controller.nextPlanId();
+            root.plan = root.controller.newPlan();
         }
         field.text = root.text;
     }
@@ -97,6 +97,18 @@ Dialog {
             Keys.onTabPressed: event => {
                 event.accepted = true;
                 saveButton.forceActiveFocus(Qt.TabFocusReason);
+            }
+            // A paste inserts only what fits: the field's own paste would first lay out the whole
+            // clipboard, and a long text without blanks (a copied backup) holds the window for
+            // minutes before the limit below cuts it.
+            Keys.onPressed: event => {
+                if (!event.matches(StandardKey.Paste))
+                    return;
+                event.accepted = true;
+                const room = root.controller.maxNameLength - field.length
+                             + (field.selectionEnd - field.selectionStart);
+                field.remove(field.selectionStart, field.selectionEnd);
+                field.insert(field.cursorPosition, root.controller.clipboardFitted(room));
             }
 
             onTextChanged: {

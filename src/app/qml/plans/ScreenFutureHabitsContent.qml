@@ -200,11 +200,12 @@ Item {
                         deleted: entry.isDeleted
                         shownBefore: entry.shownBefore
                         color: controller.colorOf(entry.planId)
+                        nameSize: controller.nameSize(entry.name)
                         listAnimation: root.listAnimation
                         highlightAnimation: entry.planId === root.highlightedId
                                             ? root.highlightAnimation : 0
                         onEditClicked: root.editFutureHabit(entry.futureHabit)
-                        onDeleteClicked: controller.remove(entry.planId)
+                        onDeleteClicked: controller.removePlan(entry.futureHabit)
                         onMakeHabitClicked: controller.makeHabit(entry.futureHabit)
                     }
                 }
