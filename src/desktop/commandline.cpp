@@ -128,12 +128,19 @@ int headless(const CommandLineOptions& options, const QString& folder) {
             : MethodCall{QStringLiteral("trackHabit"), trackArguments(options.habitId)};
     std::optional<MethodResponse> answer;
     handler.handle(call, [&answer](const MethodResponse& response) { answer = response; });
+    // The process ends here: a change the store files did not take is lost, and is no success.
+    bool saved = true;
     if (auto* prefs = dynamic_cast<StoragePrefs*>(di->storage.get()))
-        prefs->store().flush();
+        saved = prefs->store().flush();
     if (!answer || answer->error) {
         printErr(
             QStringLiteral("Top Work: the request failed") +
             (answer && answer->error ? QStringLiteral(": ") + answer->error->message : QString()));
+        return ExitCode::storeUnavailable;
+    }
+    if (!saved && options.mode == CommandLineOptions::Mode::Track) {
+        printErr(QStringLiteral("Top Work: the change could not be saved: %1")
+                     .arg(di->storage->saveError().value_or(QString())));
         return ExitCode::storeUnavailable;
     }
     if (options.mode == CommandLineOptions::Mode::ListJson)

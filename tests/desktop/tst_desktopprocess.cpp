@@ -181,6 +181,26 @@ private Q_SLOTS:
         QCOMPARE(home.storeBytes(), before);
     }
 
+    void trackThatCannotBeSavedExitsTwo() {
+        Home home;
+        home.seed({onceADay(1, {1, 1})});
+        const QByteArray before = home.storeBytes();
+        // The store can be read but not replaced: its rewrite's temporary file cannot be made
+        // (a folder holding something stands there, which stops root as well).
+        const QString blocker = home.storePath() + QStringLiteral(".tmp");
+        QVERIFY(QDir().mkpath(blocker + QStringLiteral("/inside")));
+        const Run track = home.run({QStringLiteral("--track"), QStringLiteral("1")});
+        QCOMPARE(track.exitCode, 2);
+        QVERIFY2(track.err.contains("the change could not be saved"), track.err);
+        QCOMPARE(home.storeBytes(), before);
+        // Listing changes nothing, so it still answers.
+        QCOMPARE(home.run({QStringLiteral("--list-json")}).exitCode, 0);
+
+        QVERIFY(QDir(blocker).removeRecursively());
+        QCOMPARE(home.run({QStringLiteral("--track"), QStringLiteral("1")}).exitCode, 0);
+        QCOMPARE(home.storedProgress(1), (QList<int>{1, 1, 1}));
+    }
+
     void unusableStoreExitsTwo() {
         Home home;
         QFile blocker(home.documents() + QStringLiteral("/file"));

@@ -60,6 +60,40 @@ public:
     int installs = 0;
 };
 
+// The in-memory store, which the tests can make report that it cannot save.
+class FailableStorage final : public QObject, public Storage {
+    Q_OBJECT
+public:
+    std::optional<StorageValue> get(const QString& key) const override { return m_map.get(key); }
+    void remove(const QString& key) override { m_map.remove(key); }
+    QStringList keys() const override { return m_map.keys(); }
+    std::optional<QString> saveError() const override { return m_saveError; }
+    QMetaObject::Connection onSaveStatusChanged(QObject* context,
+                                                std::function<void()> changed) override {
+        return connect(this, &FailableStorage::saveStatusChanged, context, std::move(changed));
+    }
+    void setSaveError(const std::optional<QString>& error) {
+        m_saveError = error;
+        Q_EMIT saveStatusChanged();
+    }
+
+Q_SIGNALS:
+    void saveStatusChanged();
+
+protected:
+    void put(const QString& key, const StorageValue& value) override { m_map.setValue(key, value); }
+
+private:
+    StorageMap m_map;
+    std::optional<QString> m_saveError;
+};
+
+class FailableStorageProvider final : public StorageProvider {
+public:
+    std::shared_ptr<Storage> provide() override { return storage; }
+    const std::shared_ptr<FailableStorage> storage = std::make_shared<FailableStorage>();
+};
+
 // The stub platform with services that record what the interface asked of them, and backups
 // as files in `backupFolder` picked through the test's file dialog.
 class RecordingPlatform final : public PlatformStub {
@@ -70,7 +104,10 @@ public:
     std::shared_ptr<UrlLauncher> urlLauncher() override { return launcher; }
     std::shared_ptr<InAppUpdate> inAppUpdate() override { return update; }
     std::shared_ptr<DumpChannel> dumpChannel() override { return dumpFiles; }
+    std::shared_ptr<StorageProvider> storageProvider() override { return store; }
 
+    const std::shared_ptr<FailableStorageProvider> store =
+        std::make_shared<FailableStorageProvider>();
     const std::shared_ptr<RecordingUrlLauncher> launcher = std::make_shared<RecordingUrlLauncher>();
     const std::shared_ptr<ScriptedInAppUpdate> update = std::make_shared<ScriptedInAppUpdate>();
     const std::shared_ptr<DumpChannelFiles> dumpFiles;
@@ -113,6 +150,11 @@ public:
         m_analytics->screenViews.clear();
         m_platform->launcher->urls.clear();
         m_platform->update->installs = 0;
+    }
+    // As if the store could not save (`error` not empty) or could again (empty).
+    Q_INVOKABLE void setSaveError(const QString& error) {
+        m_platform->store->storage->setSaveError(error.isEmpty() ? std::nullopt
+                                                                 : std::optional<QString>(error));
     }
     // As if a screen reader started or stopped using the program.
     Q_INVOKABLE void setAccessibilityActive(bool active) { QAccessible::setActive(active); }

@@ -177,6 +177,26 @@ Item {
             tryCompare(item("more_menu"), "count", 5);
         }
 
+        // Changes the store cannot save are not passed off as saved: a notice over every screen
+        // names the reason until the store can write again.
+        function test_saveErrorIsShownUntilSavingWorksAgain() {
+            const banner = findChild(test.shell, "save_error_banner");
+            verify(banner);
+            compare(banner.visible, false);
+            compare(banner.height, 0);
+            const top = screen().mapToItem(test.shell, 0, 0).y;
+            TestPlatform.setSaveError("Permission denied");
+            tryCompare(banner, "visible", true);
+            const text = findChild(banner, "save_error_text");
+            verify(text.text.indexOf("cannot be saved (Permission denied)") >= 0, text.text);
+            verify(banner.height > 0);
+            // The screens move down rather than slide under it.
+            tryVerify(() => screen().mapToItem(test.shell, 0, 0).y >= top + banner.height);
+            TestPlatform.setSaveError("");
+            tryCompare(banner, "visible", false);
+            tryVerify(() => screen().mapToItem(test.shell, 0, 0).y === top);
+        }
+
         // The sections off the first frame are not made with the screen, but right after its
         // first frame, and then stay; one chosen before that is made at once.
         function test_sectionsOffTheFirstFrameComeAfterIt() {

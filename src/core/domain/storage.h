@@ -2,8 +2,10 @@
 
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -75,6 +77,18 @@ public:
 
     // Files found damaged when the store was opened and copied aside before being repaired.
     virtual QList<DamagedStoreFile> damagedFiles() const { return {}; }
+
+    // Why the latest writes have not reached persistent media; none while they have, and for a
+    // store in memory. The writes are kept and saved by the next rewrite that succeeds.
+    virtual std::optional<QString> saveError() const { return std::nullopt; }
+    // Calls `changed` on the application thread whenever saveError() changes, while `context`
+    // lives. A store that cannot fail never calls it.
+    virtual QMetaObject::Connection onSaveStatusChanged(QObject* context,
+                                                        std::function<void()> changed) {
+        Q_UNUSED(context);
+        Q_UNUSED(changed);
+        return {};
+    }
 
 protected:
     virtual void put(const QString& key, const StorageValue& value) = 0;

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -92,11 +93,22 @@ bool repairBoth(const QString& mainPath, const QString& backupPath, const QByteA
 // handed in, and rewrites never overlap.
 class StoreFileWriter {
 public:
+    // How the latest rewrite went: `attempt` counts them, `error` is empty when both files took
+    // the text.
+    struct Outcome {
+        int attempt = 0;
+        QString error;
+    };
+    // Called on the writer's thread after each rewrite.
+    using OutcomeCallback = std::function<void(const Outcome&)>;
+
     // `keepOldCopies`: daily copies beyond the kept number stay all the same.
-    StoreFileWriter(QString mainPath, QString backupPath, bool keepOldCopies)
+    StoreFileWriter(QString mainPath, QString backupPath, bool keepOldCopies,
+                    OutcomeCallback onOutcome)
         : m_mainPath(std::move(mainPath))
         , m_backupPath(std::move(backupPath))
         , m_keepOldCopies(keepOldCopies)
+        , m_onOutcome(std::move(onOutcome))
         , m_thread([this] { run(); }) {}
 
     ~StoreFileWriter() {
@@ -130,6 +142,11 @@ public:
         return m_completed;
     }
 
+    Outcome lastOutcome() const {
+        std::lock_guard lock(m_mutex);
+        return m_outcome;
+    }
+
 private:
     void run() {
         std::unique_lock lock(m_mutex);
@@ -145,10 +162,8 @@ private:
             lock.unlock();
             QString error;
             const bool written = writeBoth(m_mainPath, m_backupPath, bytes, &error);
-            if (!written) {
-                // Callers are not told; the next rewrite writes the whole map again.
-                qWarning().noquote() << "Unable to save the store:" << error;
-            }
+            if (!written && error.isEmpty())
+                error = QStringLiteral("unknown error");
             // The store is safe whatever happens to its copy.
             QString copyError;
             if (dailyCopy && !DailyCopies::write(*dailyCopy, bytes, &copyError, !m_keepOldCopies))
@@ -157,7 +172,14 @@ private:
             m_busy = false;
             if (written)
                 ++m_completed;
+            m_outcome = Outcome{m_outcome.attempt + 1, written ? QString() : error};
+            const Outcome outcome = m_outcome;
             m_changed.notify_all();
+            if (m_onOutcome) {
+                lock.unlock();
+                m_onOutcome(outcome);
+                lock.lock();
+            }
         }
     }
 
@@ -171,6 +193,8 @@ private:
     bool m_busy = false;
     bool m_stop = false;
     int m_completed = 0;
+    Outcome m_outcome;
+    const OutcomeCallback m_onOutcome;
     std::thread m_thread;
 };
 
@@ -180,6 +204,13 @@ PersistentStore::PersistentStore(QString mainPath, QString backupPath)
     , m_dailyCopies(QFileInfo(m_mainPath).absolutePath()) {
     if (auto* app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, &PersistentStore::flush);
+    m_retryTimer.setSingleShot(true);
+    connect(&m_retryTimer, &QTimer::timeout, this, [this] {
+        if (!m_saveError || m_pending)
+            return;
+        m_pending = true;
+        rewriteNow();
+    });
 }
 
 PersistentStore::~PersistentStore() {
@@ -367,11 +398,48 @@ QByteArray PersistentStore::serialized() const {
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void PersistentStore::flush() {
+bool PersistentStore::flush() {
+    // The files may have become writable again since the last failed rewrite: what they miss is
+    // tried once more rather than left for a later change that may never come.
+    if (m_saveError)
+        m_pending = true;
     if (m_pending)
         rewriteNow();
-    if (m_writer)
+    if (m_writer) {
         m_writer->waitIdle();
+        applyOutcome(m_writer->lastOutcome().attempt, m_writer->lastOutcome().error);
+    }
+    return !m_saveError;
+}
+
+void PersistentStore::applyOutcome(int attempt, const QString& error) {
+    // Outcomes arrive queued from the writer, and flush may have taken a newer one already.
+    if (attempt <= m_lastOutcomeAttempt)
+        return;
+    m_lastOutcomeAttempt = attempt;
+    if (error.isEmpty()) {
+        m_retryDelayMs = firstRetryDelayMs;
+        m_retryTimer.stop();
+        if (!m_saveError)
+            return;
+        m_saveError.reset();
+        qInfo().noquote() << "The store is saved again";
+        Q_EMIT saveStatusChanged();
+        return;
+    }
+    // The map in memory still holds every change; it is written whole by the next rewrite, which
+    // a timer starts at growing intervals so that a folder that comes back is caught up with
+    // without hammering one that does not.
+    if (!m_retryTimer.isActive()) {
+        m_retryTimer.start(m_retryDelayMs);
+        m_retryDelayMs = std::min(m_retryDelayMs * 2, maxRetryDelayMs);
+    }
+    if (m_saveError == error)
+        return;
+    // Logged once per reason, not once per attempt.
+    qWarning().noquote() << "Unable to save the store:" << error;
+    m_saveError = error;
+    Q_EMIT saveStatusChanged();
 }
 
 void PersistentStore::scheduleRewrite() {
@@ -386,8 +454,17 @@ void PersistentStore::rewriteNow() {
     if (!m_pending)
         return;
     m_pending = false;
-    if (!m_writer)
-        m_writer = std::make_unique<StoreFileWriter>(m_mainPath, m_backupPath, m_keepOldCopies);
+    if (!m_writer) {
+        // The writer is stopped before this object goes, and a queued call to an object that is
+        // gone is dropped.
+        m_writer = std::make_unique<StoreFileWriter>(
+            m_mainPath, m_backupPath, m_keepOldCopies,
+            [this](const StoreFileWriter::Outcome& outcome) {
+                QMetaObject::invokeMethod(
+                    this, [this, outcome] { applyOutcome(outcome.attempt, outcome.error); },
+                    Qt::QueuedConnection);
+            });
+    }
     m_writer->submit(serialized(), m_dailyCopies.dueCopyPath(TestHooks::dateTimeNow().date()));
 }
 

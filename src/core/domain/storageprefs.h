@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QProcessEnvironment>
+#include <QTimer>
 #include <functional>
 #include <nlohmann/json.hpp>
 
@@ -34,8 +35,12 @@ public:
     QStringList keys() const;
 
     // Writes a pending change now and waits until both files hold it (also done when the
-    // application quits).
-    void flush();
+    // application quits); a rewrite that failed before is tried again. Answers whether the files
+    // now hold the map.
+    bool flush();
+    // Why the last rewrite could not reach the files; none while they hold every write. After a
+    // failure the store tries again by itself, at growing intervals, until a rewrite succeeds.
+    std::optional<QString> saveError() const { return m_saveError; }
     bool isRewritePending() const { return m_pending; }
     // Number of rewrites that reached both files.
     int rewriteCount() const;
@@ -57,16 +62,28 @@ public:
     // The text both files hold for the current map.
     QByteArray serialized() const;
 
+Q_SIGNALS:
+    // saveError() changed: the files stopped following the map, or follow it again.
+    void saveStatusChanged();
+
 private:
+    static constexpr int firstRetryDelayMs = 2000;
+    static constexpr int maxRetryDelayMs = 60000;
+
     PersistentStore(QString mainPath, QString backupPath);
     void scheduleRewrite();
     void rewriteNow();
+    void applyOutcome(int attempt, const QString& error);
 
     QString m_mainPath;
     QString m_backupPath;
     nlohmann::ordered_json m_map = nlohmann::ordered_json::object();
     bool m_pending = false;
     int m_openRewrites = 0;
+    std::optional<QString> m_saveError;
+    int m_lastOutcomeAttempt = 0;
+    int m_retryDelayMs = firstRetryDelayMs;
+    QTimer m_retryTimer;
     DailyCopies m_dailyCopies;
     std::unique_ptr<StoreFileWriter> m_writer;
     QList<DamagedStoreFile> m_damagedFiles;
@@ -89,6 +106,12 @@ public:
     QStringList keys() const override { return m_store->keys(); }
     std::optional<QString> folder() const override { return m_store->folder(); }
     QList<DamagedStoreFile> damagedFiles() const override { return m_store->damagedFiles(); }
+    std::optional<QString> saveError() const override { return m_store->saveError(); }
+    QMetaObject::Connection onSaveStatusChanged(QObject* context,
+                                                std::function<void()> changed) override {
+        return QObject::connect(m_store.get(), &PersistentStore::saveStatusChanged, context,
+                                std::move(changed));
+    }
     PersistentStore& store() const { return *m_store; }
 
 protected:

@@ -89,6 +89,10 @@ TheState::TheState(std::shared_ptr<Repo> repo,
     // Damaged files are remembered with what the last start left untold; a list set aside now is
     // remembered by reload itself.
     const bool filesDamaged = !m_unreadableData.isEmpty();
+    m_repo->storage()->onSaveStatusChanged(this, [this] {
+        if (!m_disposed)
+            Q_EMIT saveErrorChanged();
+    });
     recallUnreadableData();
     reload();
     if (filesDamaged)
@@ -279,6 +283,10 @@ QStringList TheState::unreadableDataNotice() const {
         if (item.path)
             paths.append(*item.path);
     return paths;
+}
+
+QString TheState::saveError() const {
+    return m_repo->storage()->saveError().value_or(QString());
 }
 
 void TheState::onUnreadableDataNoticeShown() {

@@ -37,6 +37,8 @@ class TheState : public QObject {
     Q_PROPERTY(bool hasUnreadableData READ hasUnreadableData NOTIFY unreadableDataNoticeChanged)
     Q_PROPERTY(QStringList unreadableDataNotice READ unreadableDataNotice NOTIFY
                    unreadableDataNoticeChanged)
+    // Why the latest changes could not be saved; empty while everything is saved.
+    Q_PROPERTY(QString saveError READ saveError NOTIFY saveErrorChanged)
 
 public:
     enum class HeaderMessage { UPDATE_AVAILABLE, WHATS_NEW };
@@ -96,6 +98,10 @@ public:
     // The side files now holding the unreadable texts (a store in memory has none).
     QStringList unreadableDataNotice() const;
     Q_INVOKABLE void onUnreadableDataNoticeShown();
+
+    // Why the store could not save the latest changes, which are kept in memory and saved as soon
+    // as the store can be written again; empty while it holds every change.
+    QString saveError() const;
 
     // Where a removed habit stood, for restoreHabit.
     struct RemovedHabit {
@@ -177,6 +183,7 @@ Q_SIGNALS:
     // Emitted once per run; see isUpdateReadyToInstall() for late subscribers.
     void updateReadyToInstall();
     void unreadableDataNoticeChanged();
+    void saveErrorChanged();
 
 private:
     void notifyListeners();

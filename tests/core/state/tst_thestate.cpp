@@ -9,9 +9,11 @@
 #include "startup/di.h"
 #include "startup/testhooks.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -778,6 +780,52 @@ private Q_SLOTS:
         QCOMPARE(copy.readAll(), QByteArray("{\"habits\":\"[]\",}"));
         s->onUnreadableDataNoticeShown();
         QVERIFY(!s->hasUnreadableData());
+    }
+
+    // The store cannot be written while the program runs: every change is kept in memory, the
+    // state says why it is not saved, and once the store can be written again one rewrite
+    // carries all of them, with nothing more done by the user.
+    void changesThatCannotBeSavedAreToldAndKept() {
+        QTemporaryDir dir;
+        const auto openStore = [&] {
+            return StorageProviderPrefs([&] { return std::optional<QString>(dir.path()); })
+                .provide();
+        };
+        Fixture f;
+        f.storage = openStore();
+        f.store({habit(1), habit(2)});
+        auto* prefs = dynamic_cast<StoragePrefs*>(f.storage.get());
+        QVERIFY(prefs);
+        auto s = f.start();
+        QVERIFY(prefs->store().flush());
+        QCOMPARE(s->saveError(), QString());
+        QSignalSpy told(s.get(), &TheState::saveErrorChanged);
+
+        const QString blocker = dir.filePath(QStringLiteral("TopWork.json.tmp"));
+        QVERIFY(QDir().mkpath(blocker + QStringLiteral("/inside")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Unable to save")));
+        const Habit clicked = s->findHabit(1)->onStepClicked(s->findHabit(1)->todayStep());
+        QVERIFY(s->updateHabit(clicked));
+        QTRY_COMPARE(told.size(), 1);
+        QVERIFY(!s->saveError().isEmpty());
+        QVERIFY(s->removeHabit(2).has_value());
+        s->clearPrevHabits();
+        s->saveIsDark(true);
+        QTRY_VERIFY(!prefs->store().isRewritePending());
+        QVERIFY(!prefs->store().flush());
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(s->findHabit(1), std::optional<Habit>(clicked));
+        QCOMPARE(s->habitsToShow().size(), 1);
+
+        QVERIFY(QDir(blocker).removeRecursively());
+        QTRY_COMPARE_WITH_TIMEOUT(told.size(), 2, 10000);
+        QCOMPARE(s->saveError(), QString());
+        s.reset();
+        f.storage.reset();
+        f.storage = openStore();
+        auto next = f.start();
+        QCOMPARE(next->habitsToShow(), QList<Habit>{clicked});
+        QVERIFY(next->getIsDark());
     }
 
     // A notice nobody read (a run on the command line, a window closed or killed before it

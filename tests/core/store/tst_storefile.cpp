@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -83,6 +85,11 @@ QString kindOf(const QString& path) {
     return QStringLiteral("file");
 }
 #endif
+
+int* countedWarnings() {
+    static int count = 0;
+    return &count;
+}
 
 } // namespace
 
@@ -652,6 +659,67 @@ private Q_SLOTS:
         store->flush();
         QCOMPARE(readAll(mainPath()), QByteArray(R"({"a":1,"b":2,"c":3})"));
         QCOMPARE(readAll(backupPath()), QByteArray(R"({"a":1,"b":2,"c":3})"));
+    }
+
+    // Something the writer cannot remove takes the place of the main file's temporary file, as a
+    // folder that refuses new files would (and this works for root too): the rewrites fail
+    // until it goes.
+    void failedRewriteIsToldOnceAndRetriedAlone() {
+        auto store = open();
+        StoragePrefs storage(store);
+        storage.setInt(QStringLiteral("a"), 1);
+        QVERIFY(store->flush());
+        QVERIFY(!storage.saveError());
+        const QString blocker = mainPath() + QStringLiteral(".tmp");
+        QVERIFY(QDir().mkpath(blocker + QStringLiteral("/inside")));
+        QSignalSpy status(store.get(), &PersistentStore::saveStatusChanged);
+        int warnings = 0;
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext&, const QString& message) {
+                if (type == QtWarningMsg && message.startsWith(QLatin1String("Unable to save")))
+                    ++*countedWarnings();
+            });
+        *countedWarnings() = 0;
+        const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+
+        // Each change tries again, but the user and the log hear of the failure once.
+        for (int i = 0; i < 5; ++i) {
+            storage.setInt(QStringLiteral("b"), i);
+            QTRY_VERIFY(!store->isRewritePending());
+            QVERIFY(!store->flush());
+        }
+        QVERIFY(storage.saveError());
+        QCOMPARE(status.size(), 1);
+        QCOMPARE(*countedWarnings(), 1);
+        warnings = *countedWarnings();
+        QCOMPARE(readAll(mainPath()), QByteArray(R"({"a":1})"));
+        QCOMPARE(storage.getInt(QStringLiteral("b")), qint64(4));
+
+        // The folder is writable again: with no further change the store catches up by itself.
+        QVERIFY(QDir(blocker).removeRecursively());
+        QTRY_COMPARE_WITH_TIMEOUT(readAll(mainPath()), QByteArray(R"({"a":1,"b":4})"), 10000);
+        QCOMPARE(readAll(backupPath()), QByteArray(R"({"a":1,"b":4})"));
+        QTRY_VERIFY(!storage.saveError());
+        QCOMPARE(status.size(), 2);
+        QCOMPARE(*countedWarnings(), warnings);
+    }
+
+    void flushTriesAFailedRewriteAgain() {
+        auto store = open();
+        StoragePrefs storage(store);
+        const QString blocker = mainPath() + QStringLiteral(".tmp");
+        QVERIFY(QDir().mkpath(blocker + QStringLiteral("/inside")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Unable to save")));
+        storage.setString(QStringLiteral("name"), QStringLiteral("kept"));
+        QVERIFY(!store->flush());
+        QCOMPARE(readAll(mainPath()), QByteArray("{}"));
+        // Made writable again just before the program ends: the quit's flush saves what the
+        // failed rewrite missed, though nothing was written since.
+        QVERIFY(QDir(blocker).removeRecursively());
+        QVERIFY(store->flush());
+        QVERIFY(!storage.saveError());
+        QCOMPARE(readAll(mainPath()), QByteArray(R"({"name":"kept"})"));
+        QCOMPARE(readAll(backupPath()), QByteArray(R"({"name":"kept"})"));
     }
 
     void removedFolderIsRecreated() {

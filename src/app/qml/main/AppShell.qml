@@ -23,9 +23,48 @@ Item {
         return Navigation.back();
     }
 
+    // While changes cannot be saved the user must not take them for saved: they are kept in
+    // memory and the store catches up once it can be written again.
+    Rectangle {
+        id: saveErrorBanner
+        objectName: "save_error_banner"
+
+        readonly property string reason: App.state ? App.state.saveError : ""
+
+        visible: reason.length > 0
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: visible ? saveErrorText.implicitHeight + 16 : 0
+        color: Theme.resetColor
+
+        Label {
+            id: saveErrorText
+            objectName: "save_error_text"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 8
+            wrapMode: Text.Wrap
+            color: "white"
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
+            text: L10n.ru
+                  ? "Изменения не удаётся сохранить (" + saveErrorBanner.reason
+                    + "). Они сохранятся, как только запись снова станет возможна; если закрыть "
+                    + "Top Work раньше, они пропадут."
+                  : "Your changes cannot be saved (" + saveErrorBanner.reason
+                    + "). They will be saved as soon as writing works again; closing Top Work "
+                    + "before that loses them."
+        }
+    }
+
     StackView {
         id: stack
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: saveErrorBanner.bottom
+        anchors.bottom: parent.bottom
         focus: true
 
         Keys.onEscapePressed: event => event.accepted = root.goBack()
