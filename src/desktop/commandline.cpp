@@ -256,7 +256,9 @@ int runCommandLine(const CommandLineOptions& options, const DocumentsLocator& do
     while (true) {
         if (const std::optional<int> code = viaRunningCopy(options, address.serverName))
             return *code;
-        if (!folderUsable || lock.tryLock())
+        // A folder where no lock can be made is read as it is; what cannot be saved there is
+        // reported as such, not as a store in use.
+        if (!folderUsable || lock.tryLock() || lock.cannotBeMade())
             return headless(options, address.storeFolder);
         if (const std::optional<QString> host = lock.heldOnOtherComputer()) {
             printErr(QStringLiteral("Top Work: the store in %1 is in use by Top Work on the "

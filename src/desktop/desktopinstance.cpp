@@ -44,7 +44,9 @@ std::optional<int> DesktopInstance::handOverOrLock() {
     while (true) {
         if (callRunningInstance(m_address->serverName, {QStringLiteral("activate"), nullptr}, 2000))
             return ExitCode::done;
-        if (m_lock->tryLock())
+        // In a folder that refuses new files the window still shows the habits; it tells that
+        // changes cannot be saved there rather than wait for a copy that cannot exist.
+        if (m_lock->tryLock() || m_lock->cannotBeMade())
             return std::nullopt;
         // Another computer's copy cannot be asked, nor seen to have ended: only the user can
         // tell, so waiting would not help.

@@ -72,6 +72,11 @@ public:
     // old enough that no holder can still be writing them.
     bool tryLock();
     bool isLocked() const { return m_lock.isLocked(); }
+    // The last tryLock could not make the lock file at all: the folder refuses new files (read
+    // only, or not this user's), so no copy of the program can hold a lock there either.
+    bool cannotBeMade() const {
+        return !m_lock.isLocked() && m_lock.error() == QLockFile::PermissionError;
+    }
     QString path() const { return m_path; }
     // The computer named in a lock that is not this one's (a store folder shared between
     // computers); none when the lock is ours, this computer's, or cannot be read.

@@ -10,10 +10,15 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <csignal>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -76,10 +81,16 @@ public:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    Run run(const QStringList& arguments, bool window = false) const {
+    // `runAs`: a command that starts the program in its turn (another user's).
+    Run run(const QStringList& arguments, bool window = false,
+            const QStringList& runAs = {}) const {
         QProcess process;
         process.setProcessEnvironment(environment(window));
-        process.start(QStringLiteral(TOPWORK_BINARY), arguments);
+        if (runAs.isEmpty())
+            process.start(QStringLiteral(TOPWORK_BINARY), arguments);
+        else
+            process.start(runAs.first(),
+                          runAs.mid(1) + QStringList{QStringLiteral(TOPWORK_BINARY)} + arguments);
         Run result;
         if (!process.waitForFinished(20000)) {
             process.kill();
@@ -104,6 +115,21 @@ public:
         }
         return false;
     }
+
+#ifdef Q_OS_UNIX
+    // Hands the whole home to the user `uid`.
+    bool giveTo(uid_t uid) const {
+        if (::chown(QFile::encodeName(m_dir.path()).constData(), uid, uid) != 0)
+            return false;
+        QDirIterator it(m_dir.path(), QDir::AllEntries | QDir::Hidden | QDir::System |
+                                          QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            if (::lchown(QFile::encodeName(it.next()).constData(), uid, uid) != 0)
+                return false;
+        return true;
+    }
+#endif
 
 private:
     QTemporaryDir m_dir;
@@ -200,6 +226,44 @@ private Q_SLOTS:
         QCOMPARE(home.run({QStringLiteral("--track"), QStringLiteral("1")}).exitCode, 0);
         QCOMPARE(home.storedProgress(1), (QList<int>{1, 1, 1}));
     }
+
+#ifdef Q_OS_UNIX
+    // A Documents folder that refuses new files: no lock can be made there, by this copy or any
+    // other, so nothing waits for one; the store is read, and a change that cannot be saved
+    // says so rather than blame another process.
+    void readOnlyDocumentsFolder() {
+        Home home;
+        home.seed({onceADay(1, {1, 1})});
+        const QByteArray before = home.storeBytes();
+        QStringList runAs;
+        if (::geteuid() == 0) {
+            // Root writes anywhere: the program runs as a user the folder refuses.
+            const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+            if (setpriv.isEmpty() || !home.giveTo(65534))
+                QSKIP("a folder cannot refuse this user here");
+            runAs = {setpriv, QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                     QStringLiteral("--clear-groups")};
+        }
+        QVERIFY(QFile::setPermissions(home.documents(),
+                                      QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const auto writable = qScopeGuard([&] {
+            QFile::setPermissions(home.documents(), QFileDevice::ReadOwner |
+                                                        QFileDevice::WriteOwner |
+                                                        QFileDevice::ExeOwner);
+        });
+        QElapsedTimer clock;
+        clock.start();
+        const Run list = home.run({QStringLiteral("--list-json")}, false, runAs);
+        QCOMPARE(list.exitCode, 0);
+        QVERIFY2(list.out.contains("\"id\":1"), list.out);
+        QVERIFY2(clock.elapsed() < 4000, "waited for a lock nobody can hold");
+        const Run track = home.run({QStringLiteral("--track"), QStringLiteral("1")}, false, runAs);
+        QCOMPARE(track.exitCode, 2);
+        QVERIFY2(track.err.contains("the change could not be saved"), track.err);
+        QVERIFY2(!track.err.contains("another process"), track.err);
+        QCOMPARE(home.storeBytes(), before);
+    }
+#endif
 
     void unusableStoreExitsTwo() {
         Home home;
