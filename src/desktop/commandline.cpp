@@ -69,6 +69,10 @@ std::optional<int> viaRunningCopy(const CommandLineOptions& options, const QStri
     }
     const auto tracked = callRunningInstance(
         serverName, {QStringLiteral("trackHabit"), trackArguments(options.habitId)});
+    if (tracked && tracked->error && tracked->error->code == QLatin1String("not-saved")) {
+        printErr(QStringLiteral("Top Work: ") + tracked->error->message);
+        return ExitCode::storeUnavailable;
+    }
     if (!tracked || tracked->error) {
         printErr(QStringLiteral("Top Work: the running copy could not track the habit") +
                  (tracked && tracked->error ? QStringLiteral(": ") + tracked->error->message

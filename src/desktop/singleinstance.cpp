@@ -199,6 +199,21 @@ void InstanceServer::serve(QLocalSocket* socket, const QByteArray& line) {
                                               call->method.left(100)));
             return;
         }
+        // The caller may be a script that ends with the answer: a change the store files did
+        // not take is not answered as done. The window keeps it and saves it when it can.
+        const bool changes = call->method != QLatin1String("getHabitsListWidgetData");
+        const auto answer = [reply, changes,
+                             state = QPointer<TheState>(m_state)](const MethodResponse& response) {
+            if (changes && response.isSuccess() && state && !state->saveNow()) {
+                reply(MethodResponse::failure(
+                    QStringLiteral("not-saved"),
+                    QStringLiteral("the change is kept in the open window but could not be "
+                                   "saved: ") +
+                        state->saveError()));
+                return;
+            }
+            reply(response);
+        };
         // The token goes back on the same connection, as a call line before the answer.
         const HabitsRequestHandler handler(
             HabitsRequestHandler::Entry::Foreground,
@@ -217,7 +232,7 @@ void InstanceServer::serve(QLocalSocket* socket, const QByteArray& line) {
                                     '\n');
                 done(std::nullopt);
             });
-        handler.handle(*call, reply);
+        handler.handle(*call, answer);
     } catch (const std::exception& e) {
         reply(MethodResponse::failure(QStringLiteral("error"), QString::fromUtf8(e.what())));
     }

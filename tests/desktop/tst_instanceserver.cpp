@@ -1,14 +1,17 @@
 // The running copy's socket: what it answers, and what it refuses from an untrusted peer.
 #include "desktop/singleinstance.h"
 #include "domain/repo.h"
+#include "domain/storageprefs.h"
 #include "domain/thestate.h"
 #include "platform_stub/platformstub.h"
 #include "recordinglogger.h"
 #include "startup/testhooks.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -18,8 +21,8 @@ namespace {
 
 const GDate today(2023, 3, 15);
 
-std::unique_ptr<TheState> stateWithOneHabit() {
-    auto storage = std::make_shared<StorageMap>();
+std::unique_ptr<TheState> stateWithOneHabit(
+    std::shared_ptr<Storage> storage = std::make_shared<StorageMap>()) {
     Repo(storage).saveHabits({Habit(HabitFields{.id = 1,
                                                 .name = QStringLiteral("Read"),
                                                 .start = today.subtractDays(1),
@@ -115,6 +118,42 @@ private Q_SLOTS:
             "{\"method\":\"trackHabit\",\"arguments\":" + QByteArray(1000, '[') + "}\n";
         QVERIFY(exchange(socket, deep, 1).value(0).contains("bad-call"));
         QCOMPARE(socket.state(), QLocalSocket::ConnectedState);
+    }
+
+    // The store cannot write its files: a track is kept in the window, but whoever asked for it
+    // is not told it was done, and learns it once the store can write again.
+    void trackThatCannotBeSavedIsNotAnsweredAsDone() {
+        QTemporaryDir runtime;
+        QTemporaryDir documents;
+        const auto state = stateWithOneHabit(
+            StorageProviderPrefs([&] { return std::optional<QString>(documents.path()); })
+                .provide());
+        QVERIFY(state->saveNow());
+        InstanceServer server(state.get());
+        const QString name = runtime.filePath(QStringLiteral("s.socket"));
+        QVERIFY(server.listen(name));
+        QLocalSocket socket;
+        socket.connectToServer(name);
+        QVERIFY(socket.waitForConnected(2000));
+
+        const QString blocker = documents.filePath(QStringLiteral("TopWork.json.tmp"));
+        QVERIFY(QDir().mkpath(blocker + QStringLiteral("/inside")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Unable to save")));
+        const QByteArray track =
+            "{\"method\":\"trackHabit\",\"arguments\":{\"habitId\":1,\"token\":\"k\"}}\n";
+        const QList<QByteArray> refused = exchange(socket, track, 2);
+        QCOMPARE(refused.size(), 2);
+        QVERIFY2(refused.at(1).startsWith("{\"error\":{\"code\":\"not-saved\""),
+                 refused.at(1).constData());
+        QCOMPARE(state->findHabit(1)->progress(), (QList<int>{1, 1}));
+        // Reading changes nothing, and is answered.
+        QVERIFY(exchange(socket, "{\"method\":\"getHabitsListWidgetData\"}\n", 1)
+                    .value(0)
+                    .startsWith("{\"result\":"));
+
+        QVERIFY(QDir(blocker).removeRecursively());
+        QCOMPARE(exchange(socket, track, 2).value(1), QByteArray("{\"result\":null}"));
+        QVERIFY(state->saveError().isEmpty());
     }
 
     void aFloodOfRequestsLeavesRoomForOthers() {

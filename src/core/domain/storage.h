@@ -81,6 +81,9 @@ public:
     // Why the latest writes have not reached persistent media; none while they have, and for a
     // store in memory. The writes are kept and saved by the next rewrite that succeeds.
     virtual std::optional<QString> saveError() const { return std::nullopt; }
+    // Writes what is pending now and waits until persistent media hold it; answers whether they
+    // hold every write. For whoever must know before going on (an answer to another process).
+    virtual bool flush() { return !saveError(); }
     // Calls `changed` on the application thread whenever saveError() changes, while `context`
     // lives. A store that cannot fail never calls it.
     virtual QMetaObject::Connection onSaveStatusChanged(QObject* context,

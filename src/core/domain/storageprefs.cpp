@@ -407,7 +407,8 @@ bool PersistentStore::flush() {
         rewriteNow();
     if (m_writer) {
         m_writer->waitIdle();
-        applyOutcome(m_writer->lastOutcome().attempt, m_writer->lastOutcome().error);
+        const StoreFileWriter::Outcome outcome = m_writer->lastOutcome();
+        applyOutcome(outcome.attempt, outcome.error);
     }
     return !m_saveError;
 }

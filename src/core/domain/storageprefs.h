@@ -107,6 +107,7 @@ public:
     std::optional<QString> folder() const override { return m_store->folder(); }
     QList<DamagedStoreFile> damagedFiles() const override { return m_store->damagedFiles(); }
     std::optional<QString> saveError() const override { return m_store->saveError(); }
+    bool flush() override { return m_store->flush(); }
     QMetaObject::Connection onSaveStatusChanged(QObject* context,
                                                 std::function<void()> changed) override {
         return QObject::connect(m_store.get(), &PersistentStore::saveStatusChanged, context,

@@ -289,6 +289,10 @@ QString TheState::saveError() const {
     return m_repo->storage()->saveError().value_or(QString());
 }
 
+bool TheState::saveNow() {
+    return m_repo->storage()->flush();
+}
+
 void TheState::onUnreadableDataNoticeShown() {
     if (m_unreadableData.isEmpty())
         return;

@@ -102,6 +102,9 @@ public:
     // Why the store could not save the latest changes, which are kept in memory and saved as soon
     // as the store can be written again; empty while it holds every change.
     QString saveError() const;
+    // Saves pending changes now and waits for the store; false when they could not be saved
+    // (saveError tells why).
+    bool saveNow();
 
     // Where a removed habit stood, for restoreHabit.
     struct RemovedHabit {

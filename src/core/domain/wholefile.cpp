@@ -117,12 +117,14 @@ bool prepareReplacement(const QString& linkOrPath, const QByteArray& bytes, QStr
     const QString temp = tempPathOf(path);
     QFile::remove(temp);
     QFile file(temp);
+    // The reason names the file: "File exists" or "No space left on device" alone does not
+    // tell the user where to look.
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        *error = file.errorString();
+        *error = QStringLiteral("cannot write %1: %2").arg(temp, file.errorString());
         return false;
     }
     if (file.write(bytes) != bytes.size() || !file.flush() || !syncToDisk(file)) {
-        *error = file.errorString();
+        *error = QStringLiteral("cannot write %1: %2").arg(temp, file.errorString());
         file.close();
         file.remove();
         return false;

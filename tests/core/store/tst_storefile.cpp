@@ -689,6 +689,8 @@ private Q_SLOTS:
             QVERIFY(!store->flush());
         }
         QVERIFY(storage.saveError());
+        // It names the file that could not be written.
+        QVERIFY2(storage.saveError()->contains(blocker), qPrintable(*storage.saveError()));
         QCOMPARE(status.size(), 1);
         QCOMPARE(*countedWarnings(), 1);
         warnings = *countedWarnings();
