@@ -225,8 +225,8 @@ QString CommandLineOptions::helpText() {
         "store without a window.\n"
         "\n"
         "Exit status: 0 done (also when today's step was already full); 1 no habit with that id,\n"
-        "or a command line that was refused; 2 the store could not be opened, or another process\n"
-        "holds it and does not answer.");
+        "or a command line that was refused; 2 the store could not be opened, the change could\n"
+        "not be saved, or another process holds the store and does not answer.");
 }
 
 int runCommandLine(const CommandLineOptions& options, const DocumentsLocator& documents) {
