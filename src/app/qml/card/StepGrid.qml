@@ -44,9 +44,25 @@ Item {
         const to = from + delta;
         if (to < 0 || to >= root.facts.stepCount || !root.rowShown(Math.floor(to / 7)))
             return;
+        root.focusOn(to);
+    }
+
+    // The cell of `step`, on show, takes the focus now, and only now: a row made again later (the
+    // card expanded once more) must not pull the focus back from wherever it has gone since.
+    function focusOn(step: int) {
         root.keyMoved = false;
-        root.focusStep = to;
+        root.focusStep = step;
         root.keyMoved = true;
+        root.keyMoved = false;
+    }
+
+    // A row that closes while one of its cells has the focus hands it to today's cell, which stays
+    // on show; dropped with its row, the cell would leave the focus nowhere in the window.
+    readonly property int shownRows: root.expanded ? -1 : root.facts.currentRow
+    onShownRowsChanged: {
+        const cell = root.Window.activeFocusItem as StepFace;
+        if (cell && cell.card === root.facts && !root.rowShown(Math.floor(cell.step / 7)))
+            root.focusOn(Math.max(0, Math.min(root.facts.todayStep, root.facts.stepCount - 1)));
     }
     // A formed habit's gradient keeps moving, when the setting allows it.
     readonly property bool animated: root.animateFinished && root.facts.finished
