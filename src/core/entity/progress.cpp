@@ -117,7 +117,16 @@ QStringList characters(const QString& letters) {
 }
 
 QString letterOfStep(const QString& letters, int step) {
-    const QStringList chars = characters(letters);
+    // The cells of a card ask one after another for their letters of the same word, which may be
+    // thousands of characters long: it is split once for them all. One copy per thread, as cells
+    // may be painted on a render thread.
+    thread_local QString lastLetters;
+    thread_local QStringList lastChars;
+    if (letters != lastLetters) {
+        lastChars = characters(letters);
+        lastLetters = letters;
+    }
+    const QStringList& chars = lastChars;
     if (chars.isEmpty())
         return {};
     const qsizetype n = chars.size();

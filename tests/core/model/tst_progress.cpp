@@ -175,6 +175,27 @@ private slots:
         QCOMPARE(ProgressX::openFraction(holder({1}, 1, 0)), 0.0);
     }
 
+    // Every cell of a card asks for its letter of the same word, and all of them again on each
+    // click: a card of the most steps on a word of the most characters asks a thousand times.
+    void lettersOfEveryStepOfALongWord() {
+        const QString longWord = u"ABCDEFGHIJ"_s.repeated(409) + u"e\u0301KL"_s;
+        const QString emoji = u"👍🏽"_s.repeated(1000);
+        QElapsedTimer timer;
+        timer.start();
+        for (int step = 0; step < 1000; ++step)
+            QCOMPARE(Letters::letterOfStep(longWord, step), longWord.mid(step, 1));
+        for (int step = 0; step < 1000; ++step)
+            QCOMPARE(Letters::letterOfStep(emoji, step), u"👍🏽"_s);
+        // Well under what splitting the words afresh for every step takes (some 300 ms).
+        QVERIFY2(timer.elapsed() < 60, qPrintable(QString::number(timer.elapsed()) + " ms"));
+        // Another word between two asks is split as itself, not as the one before.
+        QCOMPARE(Letters::letterOfStep(longWord, 4090), u"e\u0301"_s);
+        QCOMPARE(Letters::letterOfStep(emoji, 3), u"👍🏽"_s);
+        QCOMPARE(Letters::letterOfStep(longWord, 4093), u"A"_s);
+        QCOMPARE(Letters::letterOfStep(QString(), 2), QString());
+        QCOMPARE(Letters::letterOfStep(u"TOPWORK"_s, 9), u"P"_s);
+    }
+
     void letterOfStep_data() {
         QTest::addColumn<QString>("letters");
         QTest::addColumn<int>("step");
