@@ -102,9 +102,11 @@ Item {
                     property bool kept: false
 
                     active: root.interactive && (hint.kept || !HabitCards.backgroundHintShown)
-                    onItemChanged: hint.kept = hint.kept || hint.item !== null
 
-                    BackgroundHint { text: root.facts.backgroundHintText }
+                    BackgroundHint {
+                        text: root.facts.backgroundHintText
+                        onSeen: hint.kept = true
+                    }
                 }
             }
         }
@@ -131,9 +133,13 @@ Item {
 
             active: root.animated && root.interactive
                     && (hint.kept || !HabitCards.backgroundHintShown)
-            onItemChanged: hint.kept = hint.kept || hint.item !== null
 
-            BackgroundHint { text: root.facts.backgroundHintText }
+            // Kept from the moment it shows: noted as soon as the hint is made, that would set
+            // `active` off again from inside its own change (a habit formed by a click).
+            BackgroundHint {
+                text: root.facts.backgroundHintText
+                onSeen: hint.kept = true
+            }
         }
 
         // Each row stands under the one before it, placed by a binding rather than by a Column:
