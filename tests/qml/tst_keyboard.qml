@@ -106,6 +106,7 @@ Item {
         }
         function cleanup() {
             removeEveryHabit();
+            TestClock.release();
             L10n.setLocale("");
             frame.width = 480;
             frame.height = 800;
@@ -238,12 +239,29 @@ Item {
             storeTwoLongHabits();
             mouseClick(item("expand_habit_1"));
             tryVerify(() => !App.state.isHabitExpanded(1));
-            compare(focusedName(), "StepWidget_1_9");
             tryCompare(findChild(screen(), "steps_animation_1_3"), "height", 0, 3000);
-            compare(focusedName(), "StepWidget_1_9");
+            tryCompare(test, "focusedObjectName", "StepWidget_1_9", 3000);
             keyClick(Qt.Key_Tab);
             verify(focusedName().endsWith("_2"), "Tab went on to " + focusedName());
         }
+
+        // The same when a new day moves today's step into the next row of a collapsed card.
+        function test_aNewDayHandsTheFocusToTheNewTodaysCell() {
+            TestClock.freezeAt(2023, 3, 15, 12, 0);
+            App.state.addHabit(TestData.habit({ id: 1, name: "Habit 1", stepsCount: 30,
+                                                startDaysAgo: 6, progress: [1, 0, 1] }));
+            App.state.clearPrevHabits();
+            App.state.toggleHabitExpanded(1);
+            start(480);
+            tryVerify(() => findChild(screen(), "habit_widget_1") !== null);
+            compare(tabUntil(f => f && f.objectName.startsWith("StepWidget_1_")).objectName,
+                    "StepWidget_1_6");
+            TestClock.freezeAt(2023, 3, 16, 12, 0);
+            tryCompare(findChild(screen(), "steps_animation_1_0"), "height", 0, 3000);
+            tryCompare(test, "focusedObjectName", "StepWidget_1_7", 3000);
+        }
+        readonly property string focusedObjectName: root.Window.activeFocusItem
+                                                    ? root.Window.activeFocusItem.objectName : ""
 
         // Delete by the keyboard, then Ctrl+Z brings the habit back.
         function test_deleteAndUndoWithoutMouse() {

@@ -31,8 +31,7 @@ Item {
     readonly property int shownFocusStep: root.focusStep >= 0 && root.focusStep < root.facts.stepCount
                                           && root.rowShown(Math.floor(root.focusStep / 7))
                                           ? root.focusStep
-                                          : Math.max(0, Math.min(root.facts.todayStep,
-                                                                 root.facts.stepCount - 1))
+                                          : root.todayCell
     property bool keyMoved: false
 
     function rowShown(row: int): bool {
@@ -56,14 +55,10 @@ Item {
         root.keyMoved = false;
     }
 
-    // A row that closes while one of its cells has the focus hands it to today's cell, which stays
-    // on show; dropped with its row, the cell would leave the focus nowhere in the window.
-    readonly property int shownRows: root.expanded ? -1 : root.facts.currentRow
-    onShownRowsChanged: {
-        const cell = root.Window.activeFocusItem as StepFace;
-        if (cell && cell.card === root.facts && !root.rowShown(Math.floor(cell.step / 7)))
-            root.focusOn(Math.max(0, Math.min(root.facts.todayStep, root.facts.stepCount - 1)));
-    }
+    // Today's step, or the last one once today is past it: its row is always on show.
+    readonly property int todayCell: Math.max(0, Math.min(root.facts.todayStep,
+                                                          root.facts.stepCount - 1))
+
     // A formed habit's gradient keeps moving, when the setting allows it.
     readonly property bool animated: root.animateFinished && root.facts.finished
 
@@ -196,6 +191,9 @@ Item {
                         takeFocusStep: root.keyMoved ? root.focusStep : -1
                         onClicked: step => root.stepClicked(step)
                         onMoveRequested: (step, delta) => root.moveFocus(step, delta)
+                        // A row that closes under the focused cell (the card collapsed, a new
+                        // day) hands the focus to today's cell.
+                        onFocusLeaving: root.focusOn(root.todayCell)
                     }
                 }
             }
