@@ -501,5 +501,22 @@ Item {
             const second = makeCard({ id: 8, startDaysAgo: 1, stepsCount: 2, progress: [1, 1] });
             verify(!findChild(second, "tooltip"));
         }
+
+        // The hint is made as well for a habit that a click forms, and the card stays still.
+        function test_backgroundHintForAHabitFormedByAClick() {
+            HabitCards.backgroundHintShown = false;
+            failOnWarning(/Binding loop/);
+            const card = makeCard({ startDaysAgo: 1, stepsCount: 2, progress: [1] });
+            verify(!findChild(card, "tooltip"));
+            card.habit = habit({ startDaysAgo: 1, stepsCount: 2, progress: [1, 1] });
+            settle();
+            const tip = findChild(card, "tooltip");
+            verify(tip);
+            tryCompare(tip, "visible", true, 3000);
+            verify(HabitCards.backgroundHintShown);
+            // Kept while it shows, though the hint is no longer due.
+            wait(100);
+            verify(tip.visible);
+        }
     }
 }

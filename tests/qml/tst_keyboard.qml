@@ -106,6 +106,7 @@ Item {
         }
         function cleanup() {
             removeEveryHabit();
+            TestClock.release();
             L10n.setLocale("");
             frame.width = 480;
             frame.height = 800;
@@ -194,6 +195,73 @@ Item {
             keyClick(Qt.Key_Right);
             compare(focusedName(), "StepWidget_1_1");
         }
+
+        // Two expanded cards of five rows, today's step 9 in the second row of each.
+        function storeTwoLongHabits() {
+            for (let id = 2; id >= 1; --id)
+                App.state.addHabit(TestData.habit({ id: id, name: "Habit " + id, stepsCount: 30,
+                                                    startDaysAgo: 9, progress: [1, 0, 1] }));
+            App.state.clearPrevHabits();
+            start(480);
+            tryVerify(() => findChild(screen(), "habit_widget_1") !== null);
+            verify(App.state.isHabitExpanded(1));
+            compare(tabUntil(f => f && f.objectName.startsWith("StepWidget_1_")).objectName,
+                    "StepWidget_1_9");
+            keyClick(Qt.Key_Down);
+            keyClick(Qt.Key_Down);
+            compare(focusedName(), "StepWidget_1_23");
+            // Back to the top of the list, where the card's expand arrow is.
+            item("habits_list").positionViewAtBeginning();
+            wait(50);
+        }
+
+        // The arrows move the focus once: a card whose rows are made again later (collapsed and
+        // expanded by the mouse, which leaves the focus where it is) does not take it back.
+        function test_aCardExpandedAgainKeepsItsHandsOffTheFocus() {
+            storeTwoLongHabits();
+            compare(tabUntil(f => f && f.objectName.startsWith("StepWidget_2_")).objectName,
+                    "StepWidget_2_9");
+            item("habits_list").positionViewAtBeginning();
+            wait(50);
+            const expand = item("expand_habit_1");
+            mouseClick(expand);
+            tryCompare(findChild(screen(), "steps_animation_1_3"), "height", 0, 3000);
+            mouseClick(expand);
+            tryVerify(() => App.state.isHabitExpanded(1));
+            tryVerify(() => findChild(screen(), "StepWidget_1_23") !== null, 3000);
+            wait(600);
+            compare(focusedName(), "StepWidget_2_9");
+        }
+
+        // A row that closes under the focused cell hands the focus to today's cell, so Tab goes
+        // on from the card rather than from the top of the window.
+        function test_aClosingRowHandsTheFocusToTodaysCell() {
+            storeTwoLongHabits();
+            mouseClick(item("expand_habit_1"));
+            tryVerify(() => !App.state.isHabitExpanded(1));
+            tryCompare(findChild(screen(), "steps_animation_1_3"), "height", 0, 3000);
+            tryCompare(test, "focusedObjectName", "StepWidget_1_9", 3000);
+            keyClick(Qt.Key_Tab);
+            verify(focusedName().endsWith("_2"), "Tab went on to " + focusedName());
+        }
+
+        // The same when a new day moves today's step into the next row of a collapsed card.
+        function test_aNewDayHandsTheFocusToTheNewTodaysCell() {
+            TestClock.freezeAt(2023, 3, 15, 12, 0);
+            App.state.addHabit(TestData.habit({ id: 1, name: "Habit 1", stepsCount: 30,
+                                                startDaysAgo: 6, progress: [1, 0, 1] }));
+            App.state.clearPrevHabits();
+            App.state.toggleHabitExpanded(1);
+            start(480);
+            tryVerify(() => findChild(screen(), "habit_widget_1") !== null);
+            compare(tabUntil(f => f && f.objectName.startsWith("StepWidget_1_")).objectName,
+                    "StepWidget_1_6");
+            TestClock.freezeAt(2023, 3, 16, 12, 0);
+            tryCompare(findChild(screen(), "steps_animation_1_0"), "height", 0, 3000);
+            tryCompare(test, "focusedObjectName", "StepWidget_1_7", 3000);
+        }
+        readonly property string focusedObjectName: root.Window.activeFocusItem
+                                                    ? root.Window.activeFocusItem.objectName : ""
 
         // Delete by the keyboard, then Ctrl+Z brings the habit back.
         function test_deleteAndUndoWithoutMouse() {

@@ -8,6 +8,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlParserStatus>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -120,6 +121,10 @@ void StepCellsRow::makeCells() {
 }
 
 void StepCellsRow::dropCells() {
+    // Dropped with its cell, the focus would be nowhere in the window.
+    if (std::any_of(m_cells.cbegin(), m_cells.cend(),
+                    [](const QPointer<StepFace>& cell) { return cell && cell->hasActiveFocus(); }))
+        Q_EMIT focusLeaving();
     const QList<QPointer<StepFace>> cells = std::exchange(m_cells, {});
     for (const QPointer<StepFace>& cell : cells) {
         if (!cell)

@@ -66,6 +66,9 @@ Q_SIGNALS:
     void clicked(int step);
     // An arrow key on the cell of `step`: the grid's stop is to move by `delta` steps.
     void moveRequested(int step, int delta);
+    // The row is about to drop its cells while one of them has the keyboard focus: the grid is
+    // to hand the focus to a cell that stays.
+    void focusLeaving();
 
 protected:
     void componentComplete() override;

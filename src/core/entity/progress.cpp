@@ -5,27 +5,43 @@
 
 namespace ProgressX {
 
+namespace {
+// A stored count may lie outside its step (a file written by hand, a period changed outside the
+// program): fewer than none counts as none, more than the step holds as the whole step.
+int itemsOf(int stored, int itemsPerStep) {
+    return std::clamp(stored, 0, std::max(itemsPerStep, 0));
+}
+} // namespace
+
 int openItemsInStep(const QList<int>& progress, int step) {
     if (step < 0 || step >= progress.size())
         return 0;
     return progress[step];
 }
 
-bool isStepOpen(const QList<int>& progress, int itemsPerStep, int step) {
-    return openItemsInStep(progress, step) == itemsPerStep;
+int openItemsInStep(const QList<int>& progress, int itemsPerStep, int step) {
+    return itemsOf(openItemsInStep(progress, step), itemsPerStep);
 }
 
-int openSteps(const QList<int>& progress, int itemsPerStep) {
-    return static_cast<int>(std::count(progress.begin(), progress.end(), itemsPerStep));
+bool isStepOpen(const QList<int>& progress, int itemsPerStep, int step) {
+    return openItemsInStep(progress, itemsPerStep, step) == itemsPerStep;
+}
+
+int openSteps(const QList<int>& progress, int itemsPerStep, int stepsCount) {
+    // Counts beyond the last step are no steps of the goal.
+    const qsizetype end = std::clamp<qsizetype>(stepsCount, 0, progress.size());
+    return static_cast<int>(std::count_if(progress.begin(), progress.begin() + end, [&](int items) {
+        return itemsOf(items, itemsPerStep) == itemsPerStep;
+    }));
 }
 
 bool isFullyOpen(const QList<int>& progress, int itemsPerStep, int stepsCount) {
-    return openSteps(progress, itemsPerStep) == stepsCount;
+    return openSteps(progress, itemsPerStep, stepsCount) == stepsCount;
 }
 
 int lastOpenStep(const QList<int>& progress, int itemsPerStep) {
     for (qsizetype i = progress.size() - 1; i >= 0; --i) {
-        if (progress[i] == itemsPerStep)
+        if (itemsOf(progress[i], itemsPerStep) == itemsPerStep)
             return static_cast<int>(i);
     }
     return -1;
@@ -52,8 +68,9 @@ double openFraction(const QList<int>& progress, int itemsPerStep, int stepsCount
     if (allItems <= 0)
         return 0.0;
     qint64 opened = 0;
-    for (int items : progress)
-        opened += items;
+    const qsizetype end = std::min<qsizetype>(stepsCount, progress.size());
+    for (qsizetype i = 0; i < end; ++i)
+        opened += itemsOf(progress[i], itemsPerStep);
     return double(opened) / double(allItems);
 }
 
@@ -69,7 +86,7 @@ QList<int> incrementStep(const QList<int>& progress, int itemsPerStep, int step)
     QList<int> result = progress;
     if (result.size() <= step)
         result.resize(step + 1, 0);
-    result[step] = incItemsInStep(result[step], itemsPerStep);
+    result[step] = incItemsInStep(openItemsInStep(result, itemsPerStep, step), itemsPerStep);
     return result;
 }
 
@@ -100,7 +117,16 @@ QStringList characters(const QString& letters) {
 }
 
 QString letterOfStep(const QString& letters, int step) {
-    const QStringList chars = characters(letters);
+    // The cells of a card ask one after another for their letters of the same word, which may be
+    // thousands of characters long: it is split once for them all. One copy per thread, as cells
+    // may be painted on a render thread.
+    thread_local QString lastLetters;
+    thread_local QStringList lastChars;
+    if (letters != lastLetters) {
+        lastChars = characters(letters);
+        lastLetters = letters;
+    }
+    const QStringList& chars = lastChars;
     if (chars.isEmpty())
         return {};
     const qsizetype n = chars.size();

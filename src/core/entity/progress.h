@@ -18,10 +18,13 @@ concept ProgressHolder = requires(const T& holder) {
 // Queries and clicks on a progress list; steps beyond its end count as no opened items.
 namespace ProgressX {
 
-// The plain forms, on the list and the items that make one step open.
+// The plain forms, on the list and the items that make one step open. Given the items per step,
+// a count is taken within 0 and the whole step, and only the first `stepsCount` counts are
+// steps of the goal.
 int openItemsInStep(const QList<int>& progress, int step);
+int openItemsInStep(const QList<int>& progress, int itemsPerStep, int step);
 bool isStepOpen(const QList<int>& progress, int itemsPerStep, int step);
-int openSteps(const QList<int>& progress, int itemsPerStep);
+int openSteps(const QList<int>& progress, int itemsPerStep, int stepsCount);
 bool isFullyOpen(const QList<int>& progress, int itemsPerStep, int stepsCount);
 int lastOpenStep(const QList<int>& progress, int itemsPerStep);
 int lastNotClosedStep(const QList<int>& progress);
@@ -35,13 +38,13 @@ QList<int> incrementStep(const QList<int>& progress, int itemsPerStep, int step)
 int incItemsInStep(int items, int itemsPerStep);
 
 template <ProgressHolder H> int openItemsInStep(const H& holder, int step) {
-    return openItemsInStep(holder.progress(), step);
+    return openItemsInStep(holder.progress(), holder.period().itemsPerStep(), step);
 }
 template <ProgressHolder H> bool isStepOpen(const H& holder, int step) {
     return isStepOpen(holder.progress(), holder.period().itemsPerStep(), step);
 }
 template <ProgressHolder H> int openSteps(const H& holder) {
-    return openSteps(holder.progress(), holder.period().itemsPerStep());
+    return openSteps(holder.progress(), holder.period().itemsPerStep(), holder.stepsCount());
 }
 template <ProgressHolder H> bool isFullyOpen(const H& holder) {
     return isFullyOpen(holder.progress(), holder.period().itemsPerStep(), holder.stepsCount());

@@ -56,6 +56,16 @@ private slots:
             << QList<int>{1, 1, 0} << 1 << 3 << 2 << 1 << 1 << false << 2.0 / 3;
         QTest::newRow("all open with three items")
             << QList<int>{3, 3} << 3 << 2 << 2 << 1 << 1 << true << 1.0;
+        // Stored counts outside their step: none below none, the whole step above it, and
+        // nothing of the counts past the last step.
+        QTest::newRow("negative counts are none")
+            << QList<int>{-1, -5, 1} << 1 << 10 << 1 << 2 << 2 << false << 1.0 / 10;
+        QTest::newRow("more items than a step holds")
+            << QList<int>{5, 3, 2} << 3 << 10 << 2 << 1 << 2 << false << 8.0 / 30;
+        QTest::newRow("more counts than steps")
+            << QList<int>{1, 1, 1, 1, 1, 1} << 1 << 3 << 3 << 5 << 5 << true << 1.0;
+        QTest::newRow("open steps past the last one")
+            << QList<int>{0, 1, 1, 1} << 1 << 2 << 1 << 3 << 3 << false << 1.0 / 2;
     }
     void queries() {
         QFETCH(QList<int>, progress);
@@ -79,6 +89,12 @@ private slots:
         QVERIFY(ProgressX::isStepOpen(h, 0));
         QVERIFY(!ProgressX::isStepOpen(h, 1));
         QVERIFY(!ProgressX::isStepOpen(h, 5));
+        // Counts stored outside the step: what the card shows and what a click starts from.
+        const Holder outside = holder({-3, 7}, 2);
+        QCOMPARE(ProgressX::openItemsInStep(outside, 0), 0);
+        QCOMPARE(ProgressX::openItemsInStep(outside, 1), 2);
+        QVERIFY(!ProgressX::isStepOpen(outside, 0));
+        QVERIFY(ProgressX::isStepOpen(outside, 1));
     }
 
     void pastFullyOpenSteps_data() {
@@ -130,6 +146,11 @@ private slots:
         QTest::newRow("full step of three wraps") << QList<int>{3, 1} << 3 << 0 << QList<int>{0, 1};
         QTest::newRow("last item of three") << QList<int>{2, 1} << 3 << 0 << QList<int>{3, 1};
         QTest::newRow("keeps others") << QList<int>{2, 0, 1} << 2 << 1 << QList<int>{2, 1, 1};
+        // One click opens one item of a step stored with fewer than none, and closes one stored
+        // with more than it holds, as it does a full one.
+        QTest::newRow("negative count opens one") << QList<int>{-5} << 1 << 0 << QList<int>{1};
+        QTest::newRow("negative count of three") << QList<int>{1, -2} << 3 << 1 << QList<int>{1, 1};
+        QTest::newRow("over-full step closes") << QList<int>{5, 1} << 3 << 0 << QList<int>{0, 1};
     }
     void incrementStep() {
         QFETCH(QList<int>, progress);
@@ -152,6 +173,27 @@ private slots:
     void emptyGoalHasNoFraction() {
         // Never made by the editor; the fraction must stay a number the card can show.
         QCOMPARE(ProgressX::openFraction(holder({1}, 1, 0)), 0.0);
+    }
+
+    // Every cell of a card asks for its letter of the same word, and all of them again on each
+    // click: a card of the most steps on a word of the most characters asks a thousand times.
+    void lettersOfEveryStepOfALongWord() {
+        const QString longWord = u"ABCDEFGHIJ"_s.repeated(409) + u"e\u0301KL"_s;
+        const QString emoji = u"👍🏽"_s.repeated(1000);
+        QElapsedTimer timer;
+        timer.start();
+        for (int step = 0; step < 1000; ++step)
+            QCOMPARE(Letters::letterOfStep(longWord, step), longWord.mid(step, 1));
+        for (int step = 0; step < 1000; ++step)
+            QCOMPARE(Letters::letterOfStep(emoji, step), u"👍🏽"_s);
+        // Well under what splitting the words afresh for every step takes (some 300 ms).
+        QVERIFY2(timer.elapsed() < 60, qPrintable(QString::number(timer.elapsed()) + " ms"));
+        // Another word between two asks is split as itself, not as the one before.
+        QCOMPARE(Letters::letterOfStep(longWord, 4090), u"e\u0301"_s);
+        QCOMPARE(Letters::letterOfStep(emoji, 3), u"👍🏽"_s);
+        QCOMPARE(Letters::letterOfStep(longWord, 4093), u"A"_s);
+        QCOMPARE(Letters::letterOfStep(QString(), 2), QString());
+        QCOMPARE(Letters::letterOfStep(u"TOPWORK"_s, 9), u"P"_s);
     }
 
     void letterOfStep_data() {

@@ -8,8 +8,15 @@ TooltipWidget {
 
     property alias text: root.message
 
+    // The hint is on show, told before it is noted as seen: a host that makes the hint only while
+    // it is due keeps it from here on.
+    signal seen()
+
     shouldShow: !HabitCards.backgroundHintShown
-    onTooltipShown: HabitCards.backgroundHintShown = true
+    onTooltipShown: {
+        root.seen();
+        HabitCards.backgroundHintShown = true;
+    }
 
     Item {
         implicitWidth: 1

@@ -31,8 +31,7 @@ Item {
     readonly property int shownFocusStep: root.focusStep >= 0 && root.focusStep < root.facts.stepCount
                                           && root.rowShown(Math.floor(root.focusStep / 7))
                                           ? root.focusStep
-                                          : Math.max(0, Math.min(root.facts.todayStep,
-                                                                 root.facts.stepCount - 1))
+                                          : root.todayCell
     property bool keyMoved: false
 
     function rowShown(row: int): bool {
@@ -44,10 +43,22 @@ Item {
         const to = from + delta;
         if (to < 0 || to >= root.facts.stepCount || !root.rowShown(Math.floor(to / 7)))
             return;
-        root.keyMoved = false;
-        root.focusStep = to;
-        root.keyMoved = true;
+        root.focusOn(to);
     }
+
+    // The cell of `step`, on show, takes the focus now, and only now: a row made again later (the
+    // card expanded once more) must not pull the focus back from wherever it has gone since.
+    function focusOn(step: int) {
+        root.keyMoved = false;
+        root.focusStep = step;
+        root.keyMoved = true;
+        root.keyMoved = false;
+    }
+
+    // Today's step, or the last one once today is past it: its row is always on show.
+    readonly property int todayCell: Math.max(0, Math.min(root.facts.todayStep,
+                                                          root.facts.stepCount - 1))
+
     // A formed habit's gradient keeps moving, when the setting allows it.
     readonly property bool animated: root.animateFinished && root.facts.finished
 
@@ -86,9 +97,11 @@ Item {
                     property bool kept: false
 
                     active: root.interactive && (hint.kept || !HabitCards.backgroundHintShown)
-                    onItemChanged: hint.kept = hint.kept || hint.item !== null
 
-                    BackgroundHint { text: root.facts.backgroundHintText }
+                    BackgroundHint {
+                        text: root.facts.backgroundHintText
+                        onSeen: hint.kept = true
+                    }
                 }
             }
         }
@@ -115,9 +128,13 @@ Item {
 
             active: root.animated && root.interactive
                     && (hint.kept || !HabitCards.backgroundHintShown)
-            onItemChanged: hint.kept = hint.kept || hint.item !== null
 
-            BackgroundHint { text: root.facts.backgroundHintText }
+            // Kept from the moment it shows: noted as soon as the hint is made, that would set
+            // `active` off again from inside its own change (a habit formed by a click).
+            BackgroundHint {
+                text: root.facts.backgroundHintText
+                onSeen: hint.kept = true
+            }
         }
 
         // Each row stands under the one before it, placed by a binding rather than by a Column:
@@ -174,6 +191,9 @@ Item {
                         takeFocusStep: root.keyMoved ? root.focusStep : -1
                         onClicked: step => root.stepClicked(step)
                         onMoveRequested: (step, delta) => root.moveFocus(step, delta)
+                        // A row that closes under the focused cell (the card collapsed, a new
+                        // day) hands the focus to today's cell.
+                        onFocusLeaving: root.focusOn(root.todayCell)
                     }
                 }
             }
