@@ -108,9 +108,12 @@ private Q_SLOTS:
     void typedNameIsSavedTo_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("saved");
-        QTest::newRow("a name") << "mine" << "mine.txt";
-        QTest::newRow("with its suffix") << "mine.txt" << "mine.txt";
-        QTest::newRow("with blanks") << "my backup" << "my backup.txt";
+        QTest::newRow("a name") << "mine"
+                                << "mine.txt";
+        QTest::newRow("with its suffix") << "mine.txt"
+                                         << "mine.txt";
+        QTest::newRow("with blanks") << "my backup"
+                                     << "my backup.txt";
     }
     void typedNameIsSavedTo() {
         QFETCH(QString, typed);
