@@ -36,11 +36,17 @@ std::optional<QRect> WindowPlacement::placeOnScreens(const QRect& saved,
         qAbs(qint64(saved.x())) > maxExtent || qAbs(qint64(saved.y())) > maxExtent ||
         availableScreens.isEmpty())
         return std::nullopt;
+    // A window saved on a larger screen than any there is now (a monitor unplugged, a lower
+    // resolution) keeps its place but no more than the screens' size: larger, its far edges
+    // (the title bar's buttons, the bottom bar) would lie beyond every screen.
+    QRect allScreens;
+    for (const QRect& screen : availableScreens)
+        allScreens |= screen;
     const QRect titleBar(saved.x(), saved.y(), saved.width(), qMin(grabHeight, saved.height()));
     for (const QRect& screen : availableScreens) {
         const QRect grab = titleBar.intersected(screen);
         if (grab.width() >= qMin(grabWidth, saved.width()) && grab.height() >= titleBar.height())
-            return saved;
+            return QRect(saved.topLeft(), saved.size().boundedTo(allScreens.size()));
     }
     const QRect first = availableScreens.constFirst();
     QRect placed(QPoint(), saved.size().boundedTo(first.size()));

@@ -71,6 +71,14 @@ private Q_SLOTS:
         QTest::newRow("partly off, title bar reachable")
             << QRect(1700, 500, 800, 900) << two
             << std::optional<QRect>(QRect(1700, 500, 800, 900));
+        QTest::newRow("across both screens") << QRect(100, 100, 3000, 900) << two
+                                             << std::optional<QRect>(QRect(100, 100, 3000, 900));
+        QTest::newRow("larger than the screen left")
+            << QRect(0, 0, 2560, 1400) << QList<QRect>{QRect(0, 0, 1366, 768)}
+            << std::optional<QRect>(QRect(0, 0, 1366, 768));
+        QTest::newRow("wider than the screen left")
+            << QRect(40, 30, 2000, 600) << QList<QRect>{QRect(0, 0, 1366, 768)}
+            << std::optional<QRect>(QRect(40, 30, 1366, 600));
         QTest::newRow("screen unplugged") << QRect(3500, 100, 800, 600) << QList<QRect>{two.first()}
                                           << std::optional<QRect>(QRect(560, 220, 800, 600));
         QTest::newRow("title bar above the screen")

@@ -62,6 +62,41 @@ Item {
             compare(test.answers.length, 1);
         }
 
+        // A second press while the dialog fades out (a double click that moved, a change of mind
+        // too late) does not replace the first answer: "Cancel" then "Continue" stays "Cancel".
+        function test_firstAnswerCounts_data() {
+            return [
+                { tag: "negative, then positive", first: "negativeButton",
+                  second: "positiveButton", expected: false },
+                { tag: "positive, then negative", first: "positiveButton",
+                  second: "negativeButton", expected: true },
+                { tag: "neutral, then positive", first: "neutralButton",
+                  second: "positiveButton", expected: undefined },
+                { tag: "Escape, then positive", first: "escape", second: "positiveButton",
+                  expected: undefined },
+                { tag: "press outside, then positive", first: "outside",
+                  second: "positiveButton", expected: undefined }
+            ];
+        }
+
+        function test_firstAnswerCounts(data) {
+            ask("Message", "Later");
+            const second = button(data.second);
+            if (data.first === "escape")
+                keyClick(Qt.Key_Escape);
+            else if (data.first === "outside")
+                mouseClick(root, 5, 5);
+            else
+                mouseClick(button(data.first));
+            verify(test.dialog.visible, "still fading out");
+            mouseClick(second);
+            tryCompare(test.answers, "length", 1);
+            verify(test.answers[0] === data.expected,
+                   "answer " + test.answers[0] + ", expected " + data.expected);
+            wait(300);
+            compare(test.answers.length, 1);
+        }
+
         function test_buttonsLeftToRight_data() {
             return [
                 { tag: "with neutral", neutral: "Later",

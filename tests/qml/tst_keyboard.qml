@@ -160,6 +160,39 @@ Item {
             compare(TestPlatform.events("bottom_menu")[0].index, "q_1");
         }
 
+        // The window resized across the widths of one and of three columns, and back, with the
+        // list scrolled down: the habit at the top of the view stays in view (the rows built
+        // anew for the new columns started the list over at its top).
+        function test_resizeKeepsTheListWhereItWas_data() {
+            return [
+                { tag: "narrow, wide, narrow", widths: [480, 1920, 480] },
+                { tag: "two columns, then three", widths: [1000, 1400, 1000] },
+                { tag: "smallest, largest, smallest", widths: [360, 1920, 360] }
+            ];
+        }
+        function test_resizeKeepsTheListWhereItWas(data) {
+            store(30);
+            start(data.widths[0], 560);
+            const list = findChild(screen(), "habits_list");
+            tryVerify(() => findChild(list, "habit_widget_1") !== null);
+            const inView = id => {
+                const card = findChild(list, "habit_widget_" + id);
+                if (!card || !card.visible)
+                    return false;
+                const y = card.mapToItem(list, 0, 0).y;
+                return y + card.height > 0 && y < list.height;
+            };
+            list.positionViewAtIndex(Math.floor(18 / list.columns), ListView.Beginning);
+            tryVerify(() => inView(19), 3000, "scrolled to habit 19");
+            for (const width of data.widths.slice(1)) {
+                frame.width = width;
+                // A row of cards per row of the view.
+                tryCompare(list, "count", Math.ceil(30 / list.columns));
+                tryVerify(() => inView(19), 3000, "habit 19 in view at " + width);
+                verify(!inView(1), "the list started over at " + width);
+            }
+        }
+
         // Ctrl+N opens the editor with the keyboard in the name; Ctrl+S saves.
         function test_newHabitWithoutMouse() {
             start(480);

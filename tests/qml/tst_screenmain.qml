@@ -342,6 +342,34 @@ Item {
             tryCompare(Navigation, "currentRoute", data.route);
         }
 
+        // A double click on an entry opens its screen once: the second click lands on the menu
+        // while it fades out, and opened the screen a second time above the first.
+        function test_menuEntryDoubleClickedOpensOnce_data() {
+            return [
+                { tag: "archive", route: "/archive" },
+                { tag: "settings", route: "/settings" },
+                { tag: "news", route: "/news" }
+            ];
+        }
+
+        function test_menuEntryDoubleClickedOpensOnce(data) {
+            mouseClick(item("bottom_item_more"));
+            tryCompare(item("more_menu"), "opened", true);
+            mouseDoubleClickSequence(item(data.tag));
+            tryCompare(Navigation, "currentRoute", data.route);
+            tryVerify(() => !test.shell.stack.busy);
+            compare(Navigation.depth, 2);
+            compare(test.shell.stack.depth, 2);
+            compare(TestPlatform.screenViews, [data.route]);
+            // The menu opened again chooses again.
+            Navigation.back();
+            mainScreen();
+            mouseClick(item("bottom_item_more"));
+            tryCompare(item("more_menu"), "opened", true);
+            mouseClick(item(data.tag));
+            tryCompare(Navigation, "currentRoute", data.route);
+        }
+
         function test_saveHabitRefused_data() {
             return [
                 { tag: "archived habit",

@@ -29,6 +29,17 @@ QWindow* mainWindow() {
     return nullptr;
 }
 
+// The file the dialog chose. A name typed into the dialog's own (non-native) save dialog comes
+// back as a bare absolute path, without the "file" scheme: it is the file all the same.
+std::optional<QString> localPath(const QUrl& file) {
+    if (file.isLocalFile())
+        return file.toLocalFile();
+    const QString path = file.toString(QUrl::PreferLocalFile);
+    if (file.scheme().size() > 1 || !QDir::isAbsolutePath(path))
+        return std::nullopt;
+    return QDir::cleanPath(path);
+}
+
 // Hears the dialog's answer once and then goes away with the dialog.
 class FileDialogAnswer : public QObject {
     Q_OBJECT
@@ -39,10 +50,7 @@ public:
         , m_done(std::move(done)) {}
 
 public Q_SLOTS:
-    void onAccepted() {
-        const QUrl file = m_dialog->property("selectedFile").toUrl();
-        finish(file.isLocalFile() ? std::optional<QString>(file.toLocalFile()) : std::nullopt);
-    }
+    void onAccepted() { finish(localPath(m_dialog->property("selectedFile").toUrl())); }
     void onRejected() { finish(std::nullopt); }
 
 private:

@@ -4,6 +4,9 @@
 #include "startup/logutil.h"
 #include "startup/testhooks.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 DumpChannelFiles::DumpChannelFiles(StorageProviderPrefs::DocumentsLocator documents)
     : m_documents(std::move(documents)) {}
 
@@ -16,15 +19,36 @@ QString DumpChannelFiles::startFolder() const {
     return folder.value_or(QString());
 }
 
+bool DumpChannelFiles::isStoreFile(const QString& folder, const QString& path) {
+    if (folder.isEmpty())
+        return false;
+    const QString target =
+        QDir::cleanPath(QFileInfo(WholeFile::resolvedPath(path)).absoluteFilePath());
+    for (const char* suffix : {".json", ".bak", ".lock"}) {
+        const QString own =
+            QDir(folder).filePath(StorageProviderPrefs::storeName + QLatin1String(suffix));
+        if (QDir::cleanPath(QFileInfo(WholeFile::resolvedPath(own)).absoluteFilePath()) == target)
+            return true;
+    }
+    return false;
+}
+
 void DumpChannelFiles::save(const QString& dump, const QString& title, Saved done) {
     TestHooks::FileRequest request;
     request.saving = true;
     request.title = title;
     request.folder = startFolder();
     request.proposedName = proposedName(TestHooks::dateTimeNow().date());
-    TestHooks::pickFile(request, [dump, done](std::optional<QString> path) {
+    TestHooks::pickFile(request, [folder = request.folder, dump,
+                                  done](std::optional<QString> path) {
         SaveResult result = SaveResult::CANCELLED;
-        if (path && !path->isEmpty()) {
+        if (path && !path->isEmpty() && isStoreFile(folder, *path)) {
+            // The backup text in place of the store would read as damage at the next start, and
+            // two such saves would leave neither store file readable.
+            LogUtil::d(QStringLiteral("DumpChannelFiles.save %1 refused: the store's own file")
+                           .arg(*path));
+            result = SaveResult::FAILED;
+        } else if (path && !path->isEmpty()) {
             QString error;
             if (WholeFile::writeAtomically(*path, dump.toUtf8(), &error)) {
                 result = SaveResult::SAVED;

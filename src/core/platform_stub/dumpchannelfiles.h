@@ -27,6 +27,8 @@ public:
 
 private:
     QString startFolder() const;
+    // One of the files of the store in `folder`, which a backup must not replace.
+    static bool isStoreFile(const QString& folder, const QString& path);
 
     StorageProviderPrefs::DocumentsLocator m_documents;
 };

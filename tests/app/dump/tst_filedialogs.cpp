@@ -5,6 +5,7 @@
 #include "startup/testhooks.h"
 
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -26,6 +27,22 @@ class TestFileDialogs : public QObject {
             if (child->property("fileMode").isValid())
                 return child;
         return nullptr;
+    }
+
+    // The first item below the window's content (the dialog lives in its overlay) that passes.
+    QQuickItem* findItem(const std::function<bool(QQuickItem*)>& passes) const {
+        QList<QQuickItem*> pending{m_window->contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem* item = pending.takeFirst();
+            if (item->isVisible() && passes(item))
+                return item;
+            pending.append(item->childItems());
+        }
+        return nullptr;
+    }
+    void click(QQuickItem* item) const {
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre.toPoint());
     }
 
 private Q_SLOTS:
@@ -82,6 +99,51 @@ private Q_SLOTS:
         QTRY_VERIFY(answer.has_value());
         QCOMPARE(*answer, accept ? std::optional<QString>(proposed) : std::nullopt);
         // The dialog goes once it has answered.
+        QTRY_VERIFY(!openDialog());
+    }
+
+    // A name the user types into the save dialog, instead of the one proposed, is where the
+    // backup goes: the dialog hands it back as a path without the "file" scheme, which was taken
+    // for no answer, so the backup was silently not saved.
+    void typedNameIsSavedTo_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("a name") << "mine"
+                                << "mine.txt";
+        QTest::newRow("with its suffix") << "mine.txt"
+                                         << "mine.txt";
+        QTest::newRow("with blanks") << "my backup"
+                                     << "my backup.txt";
+    }
+    void typedNameIsSavedTo() {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        TestHooks::FileRequest request;
+        request.saving = true;
+        request.folder = m_dir.path();
+        request.proposedName = QStringLiteral("Top Work backup 2024-03-05.txt");
+        std::optional<std::optional<QString>> answer;
+        TestHooks::pickFile(request, [&answer](std::optional<QString> path) { answer = path; });
+        QVERIFY(openDialog());
+
+        QQuickItem* field = nullptr;
+        QTRY_VERIFY((field = findItem([](QQuickItem* item) {
+                         return item->objectName() == QLatin1String("fileNameTextField");
+                     })));
+        click(field);
+        QTest::keyClick(m_window.get(), Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : typed)
+            QTest::keyClick(m_window.get(), c.toLatin1());
+        QCOMPARE(field->property("text").toString(), typed);
+        QQuickItem* open = findItem([](QQuickItem* item) {
+            return item->inherits("QQuickAbstractButton") &&
+                   item->property("text").toString() == QLatin1String("Open");
+        });
+        QVERIFY(open);
+        click(open);
+
+        QTRY_VERIFY(answer.has_value());
+        QCOMPARE(*answer, std::optional<QString>(m_dir.filePath(saved)));
         QTRY_VERIFY(!openDialog());
     }
 

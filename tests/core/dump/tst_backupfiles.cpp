@@ -318,6 +318,47 @@ private Q_SLOTS:
         QCOMPARE(results, QList<DumpChannel::SaveResult>{DumpChannel::SaveResult::FAILED});
     }
 
+    // The store's own files are not a place for a backup: the backup text in place of the store
+    // read as damage at the next start, and two such saves left neither store file readable.
+    void saveRefusesTheStoresOwnFiles_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the store") << "TopWork.json";
+        QTest::newRow("its copy") << "TopWork.bak";
+        QTest::newRow("its lock") << "TopWork.lock";
+        QTest::newRow("the store, by another way") << "sub/../TopWork.json";
+    }
+    void saveRefusesTheStoresOwnFiles() {
+        QFETCH(QString, name);
+        auto storage = std::make_shared<StoragePrefs>(
+            PersistentStore::open(m_dir->path(), QStringLiteral("TopWork")));
+        fill(*storage, 0);
+        storage->store().flush();
+        writeFile(QStringLiteral("TopWork.lock"), QByteArray("lock"));
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("sub")));
+        const QStringList files{QStringLiteral("TopWork.json"), QStringLiteral("TopWork.bak"),
+                                QStringLiteral("TopWork.lock")};
+        QList<QByteArray> before;
+        for (const QString& file : files) {
+            QFile f(path(file));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            before.append(f.readAll());
+        }
+        m_pick = path(name);
+        QList<DumpChannel::SaveResult> results;
+        manager(storage).sendDump(QString(), [&](DumpChannel::SaveResult r) { results.append(r); });
+        QCOMPARE(results, QList<DumpChannel::SaveResult>{DumpChannel::SaveResult::FAILED});
+        for (int i = 0; i < files.size(); ++i) {
+            QFile f(path(files[i]));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), before[i]);
+        }
+        // Beside them, a backup is saved as usual.
+        m_pick = path(QStringLiteral("TopWork backup.txt"));
+        results.clear();
+        manager(storage).sendDump(QString(), [&](DumpChannel::SaveResult r) { results.append(r); });
+        QCOMPARE(results, QList<DumpChannel::SaveResult>{DumpChannel::SaveResult::SAVED});
+    }
+
     void saveReplacesAnEarlierBackupWhole() {
         auto storage = std::make_shared<StorageMap>();
         fill(*storage, 0);

@@ -17,10 +17,15 @@ Dialog {
     property string neutralText
     // The answer given so far; stays undefined unless an answering button is pressed.
     property var answer: undefined
+    // Set once the dialog starts to close, by a button, Escape or a press outside. The buttons
+    // can still be pressed while it fades out: the first answer is the one that counts.
+    property bool closing: false
 
     signal finished(var answer)
 
     function answerWith(value: var) {
+        if (root.closing)
+            return;
         root.answer = value;
         root.close();
     }
@@ -68,6 +73,8 @@ Dialog {
         }
     }
 
+    onAboutToShow: root.closing = false
+    onAboutToHide: root.closing = true
     onClosed: root.finished(root.answer)
 
     // A child, not a replaced contentItem: replacing it sets off a binding loop in Dialog.

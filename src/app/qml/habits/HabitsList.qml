@@ -79,10 +79,10 @@ ListView {
         state: App.state
         filter: root.filter
     }
+    // Regrouped only through relayout(), which keeps the list where it was.
     GroupedRowsModel {
         id: groupedModel
         source: habitsModel
-        columns: root.columns
     }
 
     boundsBehavior: Flickable.StopAtBounds
@@ -211,7 +211,25 @@ ListView {
     // wide one, a row of cards per row of the view. The model and its delegate change together:
     // a delegate never sees the other model's rows.
     readonly property bool grouped: root.columns > 1
-    onGroupedChanged: root.applyLayout()
+    onColumnsChanged: {
+        // Before the list is complete its first layout is still to come.
+        if (!root.laidOut)
+            return;
+        if (!root.relayoutDue) {
+            const row = root.count > 0 ? root.indexAt(root.width / 2, root.contentY + 1) : -1;
+            root.anchorHabit = row * root.shownColumns;
+            // At the top there is no place to keep: the new rows come at once.
+            if (root.anchorHabit <= 0) {
+                root.applyColumns();
+                if (root.layoutSettled())
+                    return;
+            }
+        }
+        root.relayoutDue = true;
+        relayoutTimer.start();
+    }
+    // The columns the rows shown are made of.
+    property int shownColumns: 1
     // The rows come from their own files, loaded when the list first has a card to show or has
     // shown its first frame: a start without habits does not wait for the card's files (the
     // program loads them in the background meanwhile). Once loaded they stay.
@@ -228,6 +246,7 @@ ListView {
     Component.onCompleted: {
         root.rowsWanted = root.rowsDue;
         root.applyLayout();
+        root.laidOut = true;
     }
 
     function rowComponent(): Component {
@@ -251,8 +270,45 @@ ListView {
     }
 
     function applyLayout() {
+        groupedModel.columns = root.columns;
         root.model = null;
         root.delegate = root.rowComponent();
         root.model = root.grouped ? groupedModel : habitsModel;
+        root.shownColumns = root.grouped ? root.columns : 1;
+    }
+
+    // A new number of columns (the window resized) builds the rows anew, which would start the
+    // list over at its top: the habit that was at the top of the view goes back there.
+    property bool laidOut: false
+    property bool relayoutDue: false
+    property int anchorHabit: -1
+    // Once the width has settled: the rail coming or going moves it again at once.
+    Timer {
+        id: relayoutTimer
+        interval: 0
+        onTriggered: root.relayout()
+    }
+    function applyColumns() {
+        if (root.grouped === (root.model === groupedModel)) {
+            groupedModel.columns = root.columns;
+            root.shownColumns = root.grouped ? root.columns : 1;
+        } else {
+            root.applyLayout();
+        }
+    }
+    function relayout() {
+        root.applyColumns();
+        if (!root.layoutSettled()) {
+            relayoutTimer.start();
+            return;
+        }
+        root.relayoutDue = false;
+        if (root.anchorHabit > 0)
+            root.positionViewAtIndex(Math.floor(root.anchorHabit / root.shownColumns),
+                                     ListView.Beginning);
+    }
+    function layoutSettled(): bool {
+        return root.grouped === (root.model === groupedModel)
+                && root.shownColumns === (root.grouped ? root.columns : 1);
     }
 }

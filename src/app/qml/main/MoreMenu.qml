@@ -18,6 +18,12 @@ Menu {
     // The entry with this key was chosen; dismissing the menu chooses nothing.
     signal chosen(string key)
 
+    // Set once the menu starts to close. Its entries can still be pressed while it fades out (the
+    // second click of a double click): only the first choice counts, or the screen would open
+    // twice.
+    property bool closing: false
+    onAboutToHide: root.closing = true
+
     // Opens with the bottom-right corner at (right, bottom) of the parent.
     function openAt(right: real, bottom: real) {
         root.buildEntries();
@@ -40,7 +46,10 @@ Menu {
 
     Material.elevation: Shadows.elevation(8)
     // A flat menu needs an edge on a page of its own colour.
-    onAboutToShow: Shadows.flatten(root.background, Qt.rgba(0.5, 0.5, 0.5, 0.4))
+    onAboutToShow: {
+        root.closing = false;
+        Shadows.flatten(root.background, Qt.rgba(0.5, 0.5, 0.5, 0.4));
+    }
 
     Instantiator {
         active: root.entriesWanted
@@ -55,7 +64,10 @@ Menu {
             text: modelData.title
             iconName: modelData.icon
             accent: modelData.accent
-            onTriggered: root.chosen(modelData.key)
+            onTriggered: {
+                if (!root.closing)
+                    root.chosen(modelData.key);
+            }
         }
     }
 }
