@@ -5,9 +5,6 @@
 #include "save_habit/formtext.h"
 #include "startup/logutil.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <algorithm>
 
 RateUsForm::RateUsForm(QObject* parent)
     : QObject(parent) {}
@@ -61,11 +58,6 @@ bool RateUsForm::canSend(const QString& text) {
 
 QString RateUsForm::fitText(const QString& text) {
     return FormText::fitParagraph(text, maxTextLength);
-}
-
-QString RateUsForm::clipboardFitted(int room) {
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    return FormText::fitParagraph(clipboard ? clipboard->text() : QString(), std::max(0, room));
 }
 
 void RateUsForm::send(const QString& text) {

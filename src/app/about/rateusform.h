@@ -58,8 +58,6 @@ public:
     // What the feedback field keeps of a typed or pasted text: one line of at most maxLength
     // UTF-16 units, not ending in half a character.
     Q_INVOKABLE static QString fitText(const QString& text);
-    // What a paste into the field inserts: the clipboard's text fitted to `room` units.
-    Q_INVOKABLE static QString clipboardFitted(int room);
     Q_INVOKABLE void send(const QString& text);
 
 Q_SIGNALS:

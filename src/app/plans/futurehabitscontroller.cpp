@@ -10,9 +10,6 @@
 #include "save_habit/formtext.h"
 #include "startup/logutil.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -131,11 +128,6 @@ FutureHabit FutureHabitsController::renamed(const FutureHabit& plan, const QStri
 
 QString FutureHabitsController::fitName(const QString& text) {
     return FormText::fitParagraph(text, maxNameLength);
-}
-
-QString FutureHabitsController::clipboardFitted(int room) {
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    return FormText::fitParagraph(clipboard ? clipboard->text() : QString(), std::max(0, room));
 }
 
 QColor FutureHabitsController::colorOf(qint64 planId) {

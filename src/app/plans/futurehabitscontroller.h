@@ -59,9 +59,6 @@ public:
     Q_INVOKABLE static FutureHabit renamed(const FutureHabit& plan, const QString& text);
     // What the dialog's field keeps of a typed or pasted text: one line, at most maxNameLength.
     Q_INVOKABLE static QString fitName(const QString& text);
-    // What a paste into the dialog's field inserts: the clipboard's text as one line of at most
-    // `room` UTF-16 units.
-    Q_INVOKABLE static QString clipboardFitted(int room);
     // The colour of a plan's row: the rainbow's colours in turn, by id.
     Q_INVOKABLE static QColor colorOf(qint64 planId);
     // The type size of a plan's name: the roomy card's three name sizes, for names of up to 63,

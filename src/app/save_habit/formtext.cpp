@@ -2,6 +2,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMetaMethod>
+#include <QMetaObject>
 #include <algorithm>
 
 int FormText::parseNumber(const QString& text) {
@@ -23,6 +25,24 @@ QString FormText::fitParagraph(const QString& text, int maxLength) {
 QString FormText::clipboardFitted(int room) {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     return fitParagraph(clipboard ? clipboard->text() : QString(), room);
+}
+
+void FormText::paste(QObject* field, int maxLength) {
+    if (!field)
+        return;
+    const int start = field->property("selectionStart").toInt();
+    const int end = field->property("selectionEnd").toInt();
+    const int room = maxLength - field->property("length").toInt() + (end - start);
+    const QString pasted = clipboardFitted(room);
+    // The text items' own methods, as QML calls them.
+    const QMetaObject* type = field->metaObject();
+    const QMetaMethod remove = type->method(type->indexOfMethod("remove(int,int)"));
+    const QMetaMethod insert = type->method(type->indexOfMethod("insert(int,QString)"));
+    if (!remove.isValid() || !insert.isValid())
+        return;
+    remove.invoke(field, Q_ARG(int, start), Q_ARG(int, end));
+    insert.invoke(field, Q_ARG(int, field->property("cursorPosition").toInt()),
+                  Q_ARG(QString, pasted));
 }
 
 QString FormText::withoutControls(const QString& text) {

@@ -23,6 +23,10 @@ public:
     // which lays out the whole clipboard first: a megabyte of wrapped text holds the window for
     // most of a minute before the field's limit cuts it.
     Q_INVOKABLE static QString clipboardFitted(int room);
+    // Pastes into `field` (a TextField or TextArea) what fits of the clipboard beside the text
+    // it keeps, `maxLength` UTF-16 units at most: the selection is replaced, as by the field's
+    // own paste.
+    Q_INVOKABLE static void paste(QObject* field, int maxLength);
     // The text as a habit keeps it, typed or pasted: no field of the form takes a line break, so
     // each one (CR LF counts as one) becomes a blank; tabs and the other control characters
     // (U+0000 to U+001F, U+007F) are dropped, and so is half of a character (a surrogate without

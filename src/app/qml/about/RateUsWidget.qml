@@ -188,10 +188,7 @@ Item {
                                     if (!event.matches(StandardKey.Paste))
                                         return;
                                     event.accepted = true;
-                                    const room = form.maxLength - field.length
-                                                 + (field.selectionEnd - field.selectionStart);
-                                    field.remove(field.selectionStart, field.selectionEnd);
-                                    field.insert(field.cursorPosition, form.clipboardFitted(room));
+                                    FormText.paste(field, form.maxLength);
                                 }
                                 // The keyboard's done action sends whatever is written.
                                 Keys.onReturnPressed: form.send(field.text)

@@ -105,10 +105,7 @@ Dialog {
                 if (!event.matches(StandardKey.Paste))
                     return;
                 event.accepted = true;
-                const room = root.controller.maxNameLength - field.length
-                             + (field.selectionEnd - field.selectionStart);
-                field.remove(field.selectionStart, field.selectionEnd);
-                field.insert(field.cursorPosition, root.controller.clipboardFitted(room));
+                FormText.paste(field, root.controller.maxNameLength);
             }
 
             onTextChanged: {

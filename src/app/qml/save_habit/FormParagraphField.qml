@@ -34,17 +34,10 @@ TextArea {
 
     // A paste inserts only what fits: the field's own paste would lay out the whole clipboard
     // before the limit below cuts it, and a long text holds the window that long.
-    function pasteFitted() {
-        const room = root.maximumLength - root.text.length + root.selectedText.length;
-        const pasted = FormText.clipboardFitted(room);
-        root.remove(root.selectionStart, root.selectionEnd);
-        root.insert(root.cursorPosition, pasted);
-    }
-
     Keys.onPressed: event => {
         if (event.matches(StandardKey.Paste)) {
             event.accepted = true;
-            root.pasteFitted();
+            FormText.paste(root, root.maximumLength);
         }
     }
     Keys.onReturnPressed: event => event.accepted = true
