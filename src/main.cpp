@@ -13,6 +13,7 @@
 #include "main/heapreserve.h"
 #include "main/loaderservice.h"
 #include "main/rasterglyphs.h"
+#include "main/sidethread.h"
 #include "main/startupfonts.h"
 #include "main/windowfit.h"
 #include "main/windowincubation.h"
@@ -41,7 +42,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
-#include <thread>
+#include <system_error>
 
 #if defined(Q_OS_LINUX)
 #include <sys/resource.h>
@@ -84,7 +85,7 @@ public:
 
 private:
     std::atomic<bool> m_registered{false};
-    std::thread m_thread;
+    SideThread m_thread;
 };
 
 // The texts of the first screen known ahead: the description of an empty list, else the names
@@ -99,6 +100,30 @@ QList<StartupFonts::DrawnText> firstScreenTexts(const TheState& state, bool russ
     }
     return StartupFonts::textsOfFirstScreen(state.habitsDensityFraction(),
                                             ProductDescription::textIn(russian), names, letters);
+}
+
+// Asks a running copy to take over, or takes the store's lock, on a thread of its own while this
+// thread serves the loader: taking the lock waits for the disk (the lock file is synced), for
+// milliseconds, and the loader would wait as long.
+std::optional<int> handOverOrLockBesideTheLoader(DesktopInstance& instance) {
+    std::optional<int> code;
+    std::atomic<bool> done{false};
+    bool failed = false;
+    try {
+        SideThread asking([&] {
+            try {
+                code = instance.handOverOrLock();
+            } catch (...) {
+                failed = true;
+            }
+            done = true;
+        });
+        LoaderService::serveUntil([&] { return done.load(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: asked here.
+        failed = true;
+    }
+    return failed ? instance.handOverOrLock() : code;
 }
 
 int showStartupError(QGuiApplication& app, FontLoader& fonts, const QString& message,
@@ -215,7 +240,7 @@ int main(int argc, char* argv[]) {
 
     // One window per store: a second start hands over to the first and ends here.
     DesktopInstance instance(&StorageProviderPrefs::documentsFolder);
-    if (const std::optional<int> code = instance.handOverOrLock()) {
+    if (const std::optional<int> code = handOverOrLockBesideTheLoader(instance)) {
         // Only the user can clear a lock held on another computer: said where they see it.
         if (const QString problem = instance.lockProblem(); !problem.isEmpty()) {
             graphics.finish();
@@ -227,7 +252,7 @@ int main(int argc, char* argv[]) {
     LoaderService::serve();
     // Building the window takes about this much heap; it is made present now, while the loader
     // works, rather than a page fault at a time later.
-    HeapReserve::grow(8 * 1024 * 1024);
+    HeapReserve::grow(8 * 1024 * 1024, &LoaderService::serve);
     phase("heap");
     LoaderService::serve();
 

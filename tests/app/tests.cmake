@@ -54,5 +54,7 @@ topwork_add_test(tst_startupfonts SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_startupf
     LIBS topwork_app Qt6::Gui)
 topwork_add_test(tst_heapreserve SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_heapreserve.cpp
     LIBS topwork_app)
+topwork_add_test(tst_sidethread SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_sidethread.cpp
+    LIBS topwork_app)
 topwork_add_test(tst_iconfont SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_iconfont.cpp LIBS Qt6::Gui)
 target_compile_definitions(tst_iconfont PRIVATE TOPWORK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -66,14 +66,33 @@ class TestHeapReserve : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // At once, or a slice at a time with the thread's other work between the slices (start-up
+    // serves the loader there): the same pages end up present either way.
+    void grownHeapIsPresentAndGoesBackOnRelease_data() {
+        QTest::addColumn<bool>("inSlices");
+        QTest::newRow("at once") << false;
+        QTest::newRow("in slices") << true;
+    }
+
     void grownHeapIsPresentAndGoesBackOnRelease() {
+        QFETCH(bool, inSlices);
 #if defined(__GLIBC__) && defined(__linux__)
         constexpr std::size_t reserve = 8 * 1024 * 1024;
-        const std::size_t grown = HeapReserve::grow(reserve);
+        constexpr std::size_t slice = 1024 * 1024;
+        int betweens = 0;
+        const std::size_t grown = inSlices ? HeapReserve::grow(
+                                                 reserve, [&betweens] { ++betweens; }, slice)
+                                           : HeapReserve::grow(reserve);
         if (grown == 0)
             QSKIP("the heap cannot be grown ahead here (it needs the C library's own allocator and Linux 5.14)");
         char* const grownEnd = heapEnd();
         QVERIFY(grown >= reserve / 2);
+        if (inSlices) {
+            // No slice is longer than asked, and no page between two slices is left out.
+            QVERIFY2(std::size_t(betweens) >= grown / slice, qPrintable(QString::number(betweens)));
+            const auto page = std::size_t(sysconf(_SC_PAGESIZE));
+            QVERIFY2(grown >= reserve - 2 * page, qPrintable(QString::number(grown)));
+        }
         QVERIFY2(presentShareOfNewBlocks(reserve / 2) > 0.99, "what comes next is present");
 
         // Start-up's blocks come and go without the heap giving the room back: a free of 64 kB
@@ -93,6 +112,7 @@ private Q_SLOTS:
         churn();
         QVERIFY2(heapEnd() < grownEnd - std::ptrdiff_t(reserve / 2), "the room goes back");
 #else
+        Q_UNUSED(inSlices);
         QCOMPARE(HeapReserve::grow(8 * 1024 * 1024), std::size_t(0));
         HeapReserve::release();
 #endif

@@ -9,6 +9,7 @@ list(APPEND APP_CPP_SOURCES
     main/loaderservice.h main/loaderservice.cpp
     main/rasterglyphs.h main/rasterglyphs.cpp
     main/graphicswarmup.h main/graphicswarmup.cpp
+    main/sidethread.h main/sidethread.cpp
 )
 
 list(APPEND APP_QML_FILES

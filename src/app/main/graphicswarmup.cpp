@@ -40,7 +40,7 @@ GraphicsWarmUp::GraphicsWarmUp(const Setup& setup) {
     m_started = true;
     // Making a context finds the display's configurations, which loads the driver and sets it up
     // for the display; the window's contexts find all of that done.
-    m_thread = std::thread([this] {
+    m_thread = SideThread([this] {
         QOpenGLContext context;
         m_running.release();
         context.create();

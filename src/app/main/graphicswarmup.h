@@ -1,9 +1,10 @@
 #pragma once
 
+#include "sidethread.h"
+
 #include <QSGRendererInterface>
 #include <QString>
 #include <semaphore>
-#include <thread>
 
 // Brings the OpenGL driver up on a thread of its own while the window's files load. Loading the
 // driver and setting it up for the display (with Mesa: its libraries, its settings and its
@@ -46,5 +47,5 @@ private:
     bool m_started = false;
     // Released by the thread once it runs; a member, so that it outlives the thread's use of it.
     std::binary_semaphore m_running{0};
-    std::thread m_thread;
+    SideThread m_thread;
 };

@@ -1,5 +1,7 @@
 #include "heapreserve.h"
 
+#include "sidethread.h"
+
 #if defined(__GLIBC__) && defined(__linux__)
 #include <algorithm>
 #include <atomic>
@@ -78,18 +80,43 @@ void freeBlocks(const std::vector<char*>& blocks) {
         std::free(*it);
 }
 
-// Has the kernel make the pages the blocks span present; answers how many bytes.
-std::size_t populateBlocks(const std::vector<char*>& blocks, std::size_t bytes) {
+// Has the kernel make the pages the blocks span present, a slice at a time with `between` after
+// each; answers how many bytes.
+std::size_t populateBlocks(const std::vector<char*>& blocks, std::size_t bytes,
+                           const std::function<void()>& between, std::size_t sliceBytes) {
     if (blocks.empty())
         return 0;
-    // A fresh heap hands out its blocks one after the other: one call covers them all.
+    const std::size_t slice = std::max(sliceBytes, blockSize);
+    std::size_t made = 0;
+    // A fresh heap hands out its blocks one after the other: one span covers them all.
     const auto [low, high] = std::minmax_element(blocks.begin(), blocks.end());
     const std::size_t span = std::size_t(*high - *low) + blockSize;
-    if (span <= 2 * bytes)
-        return populate(*low, span);
-    std::size_t made = 0;
-    for (char* block : blocks)
+    if (span <= 2 * bytes) {
+        // Slices that start at a page, so that no page lies across two of them.
+        const std::size_t page = pageSize();
+        if (page == 0)
+            return 0;
+        const auto start = reinterpret_cast<std::uintptr_t>(*low);
+        const std::size_t lead = (page - start % page) % page;
+        if (lead >= span)
+            return 0;
+        const std::size_t sliceInPages = (slice + page - 1) / page * page;
+        for (std::size_t at = lead; at < span; at += sliceInPages) {
+            made += populate(*low + at, std::min(sliceInPages, span - at));
+            if (between)
+                between();
+        }
+        return made;
+    }
+    std::size_t sinceBetween = 0;
+    for (char* block : blocks) {
         made += populate(block, blockSize);
+        sinceBetween += blockSize;
+        if (between && sinceBetween >= slice) {
+            between();
+            sinceBetween = 0;
+        }
+    }
     return made;
 }
 
@@ -114,11 +141,11 @@ std::size_t touchBlocks(const std::vector<char*>& blocks, const std::atomic<bool
 
 namespace HeapReserve {
 
-std::size_t grow(std::size_t bytes) {
+std::size_t grow(std::size_t bytes, const std::function<void()>& between, std::size_t sliceBytes) {
     if (bytes == 0 || bytes > largestReserve || !keepTopPad(bytes))
         return 0;
     const std::vector<char*> blocks = takeBlocks(bytes);
-    const std::size_t made = populateBlocks(blocks, bytes);
+    const std::size_t made = populateBlocks(blocks, bytes, between, sliceBytes);
     freeBlocks(blocks);
     return made;
 }
@@ -132,7 +159,7 @@ struct ArenaReserve::Filler {
     std::atomic<bool> stop{false};
     std::size_t made = 0;
     std::binary_semaphore mayEnd{0};
-    std::thread thread;
+    SideThread thread;
 };
 
 ArenaReserve::ArenaReserve(std::size_t bytes) {
@@ -142,7 +169,7 @@ ArenaReserve::ArenaReserve(std::size_t bytes) {
     Filler* const filler = m_filler.get();
     try {
         // The thread's own heap; it stays the thread's until the thread ends.
-        filler->thread = std::thread([filler, bytes] {
+        filler->thread = SideThread([filler, bytes] {
             const std::vector<char*> blocks = takeBlocks(bytes);
             filler->made = touchBlocks(blocks, filler->stop);
             freeBlocks(blocks);
@@ -174,7 +201,7 @@ std::size_t ArenaReserve::handOver() {
 
 namespace HeapReserve {
 
-std::size_t grow(std::size_t) {
+std::size_t grow(std::size_t, const std::function<void()>&, std::size_t) {
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 // Start-up makes megabytes of small objects, and each new page of heap they land on costs a page
@@ -12,8 +13,11 @@
 // the kernel offers no such calls.
 namespace HeapReserve {
 
-// Answers how many bytes were made present.
-std::size_t grow(std::size_t bytes);
+// Answers how many bytes were made present. Making them present holds the thread for about a
+// millisecond per megabyte on a virtual machine: `between`, if given, runs after each slice of
+// `sliceBytes`, so that the thread can attend to what waits for it meanwhile.
+std::size_t grow(std::size_t bytes, const std::function<void()>& between = {},
+                 std::size_t sliceBytes = 1024 * 1024);
 void release();
 
 // A thread's first allocation gives it a heap of its own (an arena), which then grows a page at a
