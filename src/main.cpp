@@ -250,11 +250,6 @@ int main(int argc, char* argv[]) {
     }
     phase("instance");
     LoaderService::serve();
-    // Building the window takes about this much heap; it is made present now, while the loader
-    // works, rather than a page fault at a time later.
-    HeapReserve::grow(8 * 1024 * 1024, &LoaderService::serve);
-    phase("heap");
-    LoaderService::serve();
 
     // Reminders are shown in the language the window speaks, once there is a window.
     const AppContext* shownContext = nullptr;

@@ -1,6 +1,5 @@
-// The heaps grown ahead of start-up: the main one and one handed to the next thread that starts.
-// What comes after lands on present pages; the room is kept through the frees of start-up and
-// handed back once released.
+// The heap grown ahead of start-up and handed to the next thread that starts: what comes after
+// lands on present pages.
 #include "main/heapreserve.h"
 
 #include <QTest>
@@ -14,10 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-char* heapEnd() {
-    return static_cast<char*>(sbrk(0));
-}
 
 // The share of the pages in [from, to) that are resident.
 double residentShare(char* from, char* to) {
@@ -66,58 +61,6 @@ class TestHeapReserve : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // At once, or a slice at a time with the thread's other work between the slices (start-up
-    // serves the loader there): the same pages end up present either way.
-    void grownHeapIsPresentAndGoesBackOnRelease_data() {
-        QTest::addColumn<bool>("inSlices");
-        QTest::newRow("at once") << false;
-        QTest::newRow("in slices") << true;
-    }
-
-    void grownHeapIsPresentAndGoesBackOnRelease() {
-        QFETCH(bool, inSlices);
-#if defined(__GLIBC__) && defined(__linux__)
-        constexpr std::size_t reserve = 8 * 1024 * 1024;
-        constexpr std::size_t slice = 1024 * 1024;
-        int betweens = 0;
-        const std::size_t grown = inSlices ? HeapReserve::grow(
-                                                 reserve, [&betweens] { ++betweens; }, slice)
-                                           : HeapReserve::grow(reserve);
-        if (grown == 0)
-            QSKIP("the heap cannot be grown ahead here (it needs the C library's own allocator and Linux 5.14)");
-        char* const grownEnd = heapEnd();
-        QVERIFY(grown >= reserve / 2);
-        if (inSlices) {
-            // No slice is longer than asked, and no page between two slices is left out.
-            QVERIFY2(std::size_t(betweens) >= grown / slice, qPrintable(QString::number(betweens)));
-            const auto page = std::size_t(sysconf(_SC_PAGESIZE));
-            QVERIFY2(grown >= reserve - 2 * page, qPrintable(QString::number(grown)));
-        }
-        QVERIFY2(presentShareOfNewBlocks(reserve / 2) > 0.99, "what comes next is present");
-
-        // Start-up's blocks come and go without the heap giving the room back: a free of 64 kB
-        // or more at the top is where the C library trims.
-        const auto churn = [] {
-            std::vector<void*> blocks;
-            for (int i = 0; i < 200; ++i)
-                blocks.push_back(std::malloc(4000));
-            blocks.push_back(std::malloc(100 * 1024));
-            for (auto it = blocks.rbegin(); it != blocks.rend(); ++it)
-                std::free(*it);
-        };
-        churn();
-        QVERIFY(heapEnd() >= grownEnd - 64 * 1024);
-
-        HeapReserve::release();
-        churn();
-        QVERIFY2(heapEnd() < grownEnd - std::ptrdiff_t(reserve / 2), "the room goes back");
-#else
-        Q_UNUSED(inSlices);
-        QCOMPARE(HeapReserve::grow(8 * 1024 * 1024), std::size_t(0));
-        HeapReserve::release();
-#endif
-    }
-
     // The loader thread's heap: made on a thread of its own, and the next thread to start gets it
     // with its pages present, however the reserving thread freed them.
     void nextThreadGetsThePresentHeap() {
@@ -164,7 +107,6 @@ private Q_SLOTS:
 
     void unreasonableSizesAreRefused() {
         QFETCH(qulonglong, bytes);
-        QCOMPARE(HeapReserve::grow(std::size_t(bytes)), std::size_t(0));
         HeapReserve::ArenaReserve arena{std::size_t(bytes)};
         QCOMPARE(arena.handOver(), std::size_t(0));
         HeapReserve::release();

@@ -3,21 +3,15 @@
 #include "sidethread.h"
 
 #if defined(__GLIBC__) && defined(__linux__)
-#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <malloc.h>
 #include <semaphore>
 #include <system_error>
-#include <sys/mman.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
-
-#ifndef MADV_POPULATE_WRITE
-#define MADV_POPULATE_WRITE 23 // Linux 5.14
-#endif
 
 namespace {
 
@@ -46,21 +40,6 @@ std::size_t pageSize() {
     return page > 0 ? std::size_t(page) : 0;
 }
 
-// Has the kernel make the whole pages inside [from, from + bytes) present.
-std::size_t populate(char* from, std::size_t bytes) {
-    const auto page = std::uintptr_t(pageSize());
-    if (page == 0)
-        return 0;
-    const auto first = (reinterpret_cast<std::uintptr_t>(from) + page - 1) & ~(page - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(from) + bytes) & ~(page - 1);
-    if (end <= first)
-        return 0;
-    // An older kernel refuses; the pages then fault in as they are used, as they always did.
-    if (madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE) != 0)
-        return 0;
-    return end - first;
-}
-
 // `bytes` of the calling thread's heap, taken in blocks.
 std::vector<char*> takeBlocks(std::size_t bytes) {
     std::vector<char*> blocks;
@@ -78,46 +57,6 @@ std::vector<char*> takeBlocks(std::size_t bytes) {
 void freeBlocks(const std::vector<char*>& blocks) {
     for (auto it = blocks.rbegin(); it != blocks.rend(); ++it)
         std::free(*it);
-}
-
-// Has the kernel make the pages the blocks span present, a slice at a time with `between` after
-// each; answers how many bytes.
-std::size_t populateBlocks(const std::vector<char*>& blocks, std::size_t bytes,
-                           const std::function<void()>& between, std::size_t sliceBytes) {
-    if (blocks.empty())
-        return 0;
-    const std::size_t slice = std::max(sliceBytes, blockSize);
-    std::size_t made = 0;
-    // A fresh heap hands out its blocks one after the other: one span covers them all.
-    const auto [low, high] = std::minmax_element(blocks.begin(), blocks.end());
-    const std::size_t span = std::size_t(*high - *low) + blockSize;
-    if (span <= 2 * bytes) {
-        // Slices that start at a page, so that no page lies across two of them.
-        const std::size_t page = pageSize();
-        if (page == 0)
-            return 0;
-        const auto start = reinterpret_cast<std::uintptr_t>(*low);
-        const std::size_t lead = (page - start % page) % page;
-        if (lead >= span)
-            return 0;
-        const std::size_t sliceInPages = (slice + page - 1) / page * page;
-        for (std::size_t at = lead; at < span; at += sliceInPages) {
-            made += populate(*low + at, std::min(sliceInPages, span - at));
-            if (between)
-                between();
-        }
-        return made;
-    }
-    std::size_t sinceBetween = 0;
-    for (char* block : blocks) {
-        made += populate(block, blockSize);
-        sinceBetween += blockSize;
-        if (between && sinceBetween >= slice) {
-            between();
-            sinceBetween = 0;
-        }
-    }
-    return made;
 }
 
 // Writes to every page the blocks span, a page at a time, until `stop` is set; answers how many
@@ -140,15 +79,6 @@ std::size_t touchBlocks(const std::vector<char*>& blocks, const std::atomic<bool
 } // namespace
 
 namespace HeapReserve {
-
-std::size_t grow(std::size_t bytes, const std::function<void()>& between, std::size_t sliceBytes) {
-    if (bytes == 0 || bytes > largestReserve || !keepTopPad(bytes))
-        return 0;
-    const std::vector<char*> blocks = takeBlocks(bytes);
-    const std::size_t made = populateBlocks(blocks, bytes, between, sliceBytes);
-    freeBlocks(blocks);
-    return made;
-}
 
 void release() {
     keptTopPad.store(usualTopPad);
@@ -200,10 +130,6 @@ std::size_t ArenaReserve::handOver() {
 #else
 
 namespace HeapReserve {
-
-std::size_t grow(std::size_t, const std::function<void()>&, std::size_t) {
-    return 0;
-}
 
 void release() {}
 

@@ -1,23 +1,14 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <memory>
 
-// Start-up makes megabytes of small objects, and each new page of heap they land on costs a page
-// fault; on a virtual machine a fault costs tens of microseconds. While the window's files are
-// still loading, `grow` extends the calling thread's heap ahead by `bytes` and has the kernel make
-// those pages present in one call, so that building the window finds them ready. Until `release`,
-// the C library keeps that much free at the top of every heap when it trims; after it, the heaps
-// shrink as usual and give back what start-up did not use. Both do nothing where the C library or
-// the kernel offers no such calls.
+// The heap the QML engine's loader thread starts with, made ready ahead of it. Until `release`,
+// the C library keeps the room of the largest reserve free at the top of every heap when it trims;
+// after it, the heaps shrink as usual and give back what start-up did not use. Nothing is done
+// where the C library has no such heaps.
 namespace HeapReserve {
 
-// Answers how many bytes were made present. Making them present holds the thread for about a
-// millisecond per megabyte on a virtual machine: `between`, if given, runs after each slice of
-// `sliceBytes`, so that the thread can attend to what waits for it meanwhile.
-std::size_t grow(std::size_t bytes, const std::function<void()>& between = {},
-                 std::size_t sliceBytes = 1024 * 1024);
 void release();
 
 // A thread's first allocation gives it a heap of its own (an arena), which then grows a page at a
