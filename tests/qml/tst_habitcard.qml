@@ -492,10 +492,10 @@ Item {
         function test_backgroundHintOnceForAFormedHabit() {
             HabitCards.backgroundHintShown = false;
             const card = makeCard({ startDaysAgo: 1, stepsCount: 2, progress: [1, 1] });
+            // The tooltip itself is made only when it shows.
+            verify(!findChild(card, "tooltip"));
+            tryVerify(() => findChild(card, "tooltip") && findChild(card, "tooltip").visible, 3000);
             const tip = findChild(card, "tooltip");
-            verify(tip);
-            verify(!tip.visible);
-            tryCompare(tip, "visible", true, 3000);
             compare(tip.text, "Background animation can be disabled in settings");
             verify(HabitCards.backgroundHintShown);
             const second = makeCard({ id: 8, startDaysAgo: 1, stepsCount: 2, progress: [1, 1] });
@@ -510,9 +510,8 @@ Item {
             verify(!findChild(card, "tooltip"));
             card.habit = habit({ startDaysAgo: 1, stepsCount: 2, progress: [1, 1] });
             settle();
+            tryVerify(() => findChild(card, "tooltip") && findChild(card, "tooltip").visible, 3000);
             const tip = findChild(card, "tooltip");
-            verify(tip);
-            tryCompare(tip, "visible", true, 3000);
             verify(HabitCards.backgroundHintShown);
             // Kept while it shows, though the hint is no longer due.
             wait(100);

@@ -35,9 +35,12 @@ Item {
             wait(1700);
             verify(!item.tipVisible);
             compare(shown.count, 0);
+            // No popup is made for a hint that has not shown, nor for one that never will.
+            verify(!findChild(item, "tooltip"));
             wait(700);
             compare(item.tipVisible, data.shouldShow);
             compare(shown.count, data.shouldShow ? 1 : 0);
+            compare(findChild(item, "tooltip") !== null, data.shouldShow);
             if (data.shouldShow) {
                 const tip = findChild(item, "tooltip");
                 compare(tip.text, "Background animation can be disabled in settings");

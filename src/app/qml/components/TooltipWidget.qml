@@ -14,8 +14,12 @@ Item {
     property int delay: Theme.tooltipDelay
     default property alias content: holder.data
 
-    readonly property bool tipVisible: tip.visible
+    readonly property bool tipVisible: root.tip !== null && root.tip.visible
     readonly property Item child: holder.children.length > 0 ? holder.children[0] : null
+
+    // Made when the hint first shows: most views never show theirs, and a tooltip costs each of
+    // them a popup with its items from the moment the view is made.
+    property ToolTip tip: null
 
     // The hint has just been shown; the owner records that it has been seen.
     signal tooltipShown()
@@ -36,24 +40,31 @@ Item {
             // not shown) shows nothing, and leaves the hint to a view that is.
             if (!root.shouldShow || !root.visible)
                 return;
-            tip.open();
+            if (!root.tip)
+                root.tip = tipComponent.createObject(root) as ToolTip;
+            if (!root.tip)
+                return;
+            root.tip.open();
             root.tooltipShown();
         }
     }
 
     // The hint floats over the window: it goes with its view.
     onVisibleChanged: {
-        if (!root.visible)
-            tip.close();
+        if (!root.visible && root.tip)
+            root.tip.close();
     }
 
-    ToolTip {
-        id: tip
-        objectName: "tooltip"
-        x: 0
-        y: 0
-        text: root.message
-        timeout: Theme.tooltipTimeout
-        font.family: Theme.fontFamily
+    Component {
+        id: tipComponent
+
+        ToolTip {
+            objectName: "tooltip"
+            x: 0
+            y: 0
+            text: root.message
+            timeout: Theme.tooltipTimeout
+            font.family: Theme.fontFamily
+        }
     }
 }

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 // The tooltip through the template's attached property: the style's tooltip is loaded only when
 // one first shows, not with every button.
 import QtQuick.Templates as T
@@ -8,7 +7,9 @@ import QtQuick.Controls.Material
 import TopWork
 
 // The floating round button that starts a new habit; the habit may also be planned for later.
-RoundButton {
+// Made from the template with the style's looks drawn here: the style's own round button would
+// load its shadow effect's files with the first screen, for a shadow this button draws itself.
+T.RoundButton {
     id: root
 
     // The tooltip and the name screen readers read.
@@ -27,6 +28,14 @@ RoundButton {
     font.family: Theme.iconFontFamily
     font.pixelSize: Theme.iconSize
     font.capitalization: Font.MixedCase
+
+    contentItem: Text {
+        text: root.text
+        font: root.font
+        color: root.enabled ? root.Material.primaryHighlightedTextColor : root.Material.hintTextColor
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
 
     // The style's button and its shadow, drawn without the layer the style would render them
     // through: that layer costs the first frame a render to a texture and a shader of its own.

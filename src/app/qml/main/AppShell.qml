@@ -38,7 +38,8 @@ Item {
         height: visible ? saveErrorText.implicitHeight + 16 : 0
         color: Theme.resetColor
 
-        Label {
+        // A plain text, laid out only while shown: the banner is part of every start.
+        Text {
             id: saveErrorText
             objectName: "save_error_text"
             anchors.left: parent.left
@@ -47,9 +48,11 @@ Item {
             anchors.margins: 8
             wrapMode: Text.Wrap
             color: "white"
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.bodyTextSize
             Accessible.role: Accessible.AlertMessage
             Accessible.name: text
-            text: L10n.ru
+            text: !saveErrorBanner.visible ? "" : L10n.ru
                   ? "Изменения не удаётся сохранить (" + saveErrorBanner.reason
                     + "). Они сохранятся, как только запись снова станет возможна; если закрыть "
                     + "Top Work раньше, они пропадут."

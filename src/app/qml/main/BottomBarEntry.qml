@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import TopWork
 
 // One entry of the bottom bar: its icon over its label, tinted while selected. Plain items and a
@@ -58,7 +57,7 @@ Item {
         font.pixelSize: Theme.iconSize
     }
 
-    Label {
+    Text {
         id: label
         x: root.columnX + root.centred(root.columnWidth, label.implicitWidth)
         y: root.columnY + Theme.iconSize + 2
