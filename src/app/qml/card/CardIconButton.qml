@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 // The tooltip through the template's attached property: the style's tooltip is loaded only when
 // one first shows, not with every button.
 import QtQuick.Templates as T
@@ -7,8 +6,9 @@ import QtQuick.Controls.Material
 import TopWork
 
 // A round icon button of a card: a Material icon of the card's icon size in a square of the
-// card's button size.
-RoundButton {
+// card's button size. Made from the template with the style's looks drawn here: the style's own
+// round button would load its shadow effect's module with the first cards, for a flat button.
+T.RoundButton {
     id: root
 
     // Ligature name of the Material icon.

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Templates as T
 import TopWork
 
 // Shows one transient message at a time in a bar along the bottom edge of the area it covers,
@@ -129,7 +130,9 @@ Item {
             width: parent.width
             active: root.barWanted
 
-            Pane {
+            // The templates with the style's looks drawn here: the style's own pane and button
+            // would load their shadow effect's module with every start.
+            T.Pane {
                 id: bar
                 objectName: "snackbar"
 
@@ -137,6 +140,10 @@ Item {
 
                 readonly property bool dark: Material.theme === Material.Dark
 
+                implicitWidth: Math.max(bar.implicitBackgroundWidth + bar.leftInset + bar.rightInset,
+                                        bar.contentWidth + bar.leftPadding + bar.rightPadding)
+                implicitHeight: Math.max(bar.implicitBackgroundHeight + bar.topInset + bar.bottomInset,
+                                         bar.contentHeight + bar.topPadding + bar.bottomPadding)
                 visible: false
                 padding: 0
                 leftPadding: 16
@@ -174,11 +181,23 @@ Item {
                         color: bar.dark ? "#DE000000" : "#FFFFFF"
                     }
 
-                    Button {
+                    T.Button {
                         id: actionButton
                         objectName: "snackbar_action"
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
+                        topInset: 6
+                        bottomInset: 6
+                        padding: 12
+                        horizontalPadding: 8
+                        implicitWidth: Math.max(actionButton.implicitBackgroundWidth
+                                                + actionButton.leftInset + actionButton.rightInset,
+                                                actionButton.implicitContentWidth
+                                                + actionButton.leftPadding + actionButton.rightPadding)
+                        implicitHeight: Math.max(actionButton.implicitBackgroundHeight
+                                                 + actionButton.topInset + actionButton.bottomInset,
+                                                 actionButton.implicitContentHeight
+                                                 + actionButton.topPadding + actionButton.bottomPadding)
                         text: root.shownActionText
                         visible: actionButton.text.length > 0
                         flat: true
@@ -186,6 +205,24 @@ Item {
                         font.capitalization: Font.MixedCase
                         Material.foreground: Material.primary
                         onClicked: root.takeAction()
+
+                        contentItem: Text {
+                            text: actionButton.text
+                            font: actionButton.font
+                            color: actionButton.enabled ? actionButton.Material.foreground
+                                                        : actionButton.Material.hintTextColor
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        // The style's flat button: a shade while hovered or pressed.
+                        background: Rectangle {
+                            implicitWidth: 64
+                            implicitHeight: actionButton.Material.buttonHeight
+                            radius: 2
+                            color: actionButton.down || actionButton.hovered
+                                   || actionButton.visualFocus ? actionButton.Material.rippleColor
+                                                               : "transparent"
+                        }
                     }
                 }
             }
