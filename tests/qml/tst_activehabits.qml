@@ -219,6 +219,22 @@ Item {
             verify(picture.source.toString().endsWith("assets/demo.webp"), picture.source);
         }
 
+        // The description scrolls to its end in a short window, with the scroll bar of a list,
+        // made once the first frame is out.
+        function test_descriptionScrollsWithItsScrollBar() {
+            waitForListShown(false);
+            const view = findChild(test.screen, "description_scroll_view");
+            tryVerify(() => view.ScrollBar.vertical !== null, 2000);
+            compare(view.ScrollBar.vertical.parent, view);
+            tryCompare(findChild(description(), "description_picture"), "status", Image.Ready);
+            verify(view.contentHeight > view.height, view.contentHeight + " in " + view.height);
+            compare(view.contentWidth, view.width);
+            view.ScrollBar.vertical.position = 1;
+            tryVerify(() => view.atYEnd, 1000);
+            verify(view.contentY > 0);
+            view.contentY = 0;
+        }
+
         function test_deletingTheOnlyHabitCrossFadesToTheDescriptionAndUndoBringsItBack() {
             const [only] = addDemoHabits([0]);
             waitForListShown(true);

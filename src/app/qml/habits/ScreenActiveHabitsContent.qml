@@ -95,13 +95,38 @@ Item {
         first: ComponentHost {
             active: !list.hasHabits || list.firstFrameShown
 
-            ScrollView {
+            // Scrolled as the habit list is, with its scroll bar made after the first frame: a
+            // scroll view would load files of its own with every start without habits.
+            Flickable {
                 id: descriptionView
                 objectName: "description_scroll_view"
-                contentWidth: descriptionView.availableWidth
+
+                function makeScrollBar() {
+                    if (list.firstFrameShown && !descriptionView.ScrollBar.vertical)
+                        descriptionView.ScrollBar.vertical =
+                                descriptionScrollBar.createObject(descriptionView);
+                }
+
+                contentWidth: descriptionView.width
+                contentHeight: descriptionContent.implicitHeight
+                boundsBehavior: Flickable.StopAtBounds
+                Component.onCompleted: descriptionView.makeScrollBar()
+
+                Connections {
+                    target: list
+                    function onFirstFrameShownChanged() {
+                        descriptionView.makeScrollBar();
+                    }
+                }
+                Component {
+                    id: descriptionScrollBar
+
+                    ScrollBar {}
+                }
 
                 Item {
-                    implicitWidth: descriptionView.availableWidth
+                    id: descriptionContent
+                    width: descriptionView.width
                     implicitHeight: description.implicitHeight + 20 + root.footerHeight
 
                     DescriptionWidget {
