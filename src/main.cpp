@@ -15,6 +15,7 @@
 #include "main/rasterglyphs.h"
 #include "main/sidethread.h"
 #include "main/startupfonts.h"
+#include "main/storepreload.h"
 #include "main/windowfit.h"
 #include "main/windowincubation.h"
 #include "save_habit/datepicker.h"
@@ -240,6 +241,9 @@ int main(int argc, char* argv[]) {
 
     // One window per store: a second start hands over to the first and ends here.
     DesktopInstance instance(&StorageProviderPrefs::documentsFolder);
+    // Meanwhile the store is read and parsed beside; a copy that hands over never looks at it.
+    const DocumentsLocator documents = instance.documentsLocator();
+    StorePreload storePreload(documents ? documents() : std::nullopt);
     if (const std::optional<int> code = handOverOrLockBesideTheLoader(instance)) {
         // Only the user can clear a lock held on another computer: said where they see it.
         if (const QString problem = instance.lockProblem(); !problem.isEmpty()) {
@@ -267,6 +271,7 @@ int main(int argc, char* argv[]) {
         di = DiFactory::theDefault(std::make_shared<DesktopUrlHandler>(),
                                    instance.documentsLocator(), reminders.channel());
         storiesRepo = DiFactory::storiesRepo();
+        storePreload.finish();
     } catch (const std::exception& e) {
         graphics.finish();
         return showStartupError(app, fonts, QString::fromUtf8(e.what()));

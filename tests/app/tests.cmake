@@ -56,5 +56,7 @@ topwork_add_test(tst_heapreserve SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_heapreser
     LIBS topwork_app)
 topwork_add_test(tst_sidethread SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_sidethread.cpp
     LIBS topwork_app)
+topwork_add_test(tst_storepreload SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_storepreload.cpp
+    LIBS topwork_app)
 topwork_add_test(tst_iconfont SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_iconfont.cpp LIBS Qt6::Gui)
 target_compile_definitions(tst_iconfont PRIVATE TOPWORK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -2,6 +2,7 @@
 topwork_add_test(tst_storage SOURCES ${CMAKE_CURRENT_LIST_DIR}/store/tst_storage.cpp)
 topwork_add_test(tst_storefile SOURCES ${CMAKE_CURRENT_LIST_DIR}/store/tst_storefile.cpp)
 topwork_add_test(tst_dailycopies SOURCES ${CMAKE_CURRENT_LIST_DIR}/store/tst_dailycopies.cpp)
+topwork_add_test(tst_jsonahead SOURCES ${CMAKE_CURRENT_LIST_DIR}/store/tst_jsonahead.cpp)
 
 add_executable(store_writer ${CMAKE_CURRENT_LIST_DIR}/store/store_writer.cpp)
 target_link_libraries(store_writer PRIVATE topwork_core)

@@ -10,6 +10,7 @@ list(APPEND APP_CPP_SOURCES
     main/rasterglyphs.h main/rasterglyphs.cpp
     main/graphicswarmup.h main/graphicswarmup.cpp
     main/sidethread.h main/sidethread.cpp
+    main/storepreload.h main/storepreload.cpp
 )
 
 list(APPEND APP_QML_FILES

@@ -1,6 +1,13 @@
 #include "domain/jsonread.h"
 
+#include <atomic>
+#include <condition_variable>
+#include <cstring>
+#include <exception>
 #include <limits>
+#include <mutex>
+#include <optional>
+#include <vector>
 
 namespace JsonRead {
 
@@ -58,7 +65,9 @@ int nestingDepth(std::string_view text, int limit) {
     return deepest;
 }
 
-Json parse(std::string_view text) {
+namespace {
+
+Json parseNow(std::string_view text) {
     if (nestingDepth(text) > maxDepth)
         throw StoredFormatError("JSON nested deeper than " + std::to_string(maxDepth) + " levels");
     try {
@@ -66,6 +75,104 @@ Json parse(std::string_view text) {
     } catch (const Json::exception& e) {
         throw StoredFormatError(e.what());
     }
+}
+
+} // namespace
+
+struct Ahead::Entry {
+    QByteArray text;
+    std::mutex mutex;
+    std::condition_variable ready;
+    bool handedOver = false;
+    std::optional<Json> json;
+    std::exception_ptr error;
+};
+
+namespace {
+
+std::mutex aheadMutex;
+std::vector<std::shared_ptr<Ahead::Entry>> aheads;
+// Most parses find nothing ahead: they do not take the lock.
+std::atomic<bool> anyAhead{false};
+
+std::shared_ptr<Ahead::Entry> takeAhead(std::string_view text) {
+    if (!anyAhead.load(std::memory_order_acquire))
+        return nullptr;
+    const std::lock_guard lock(aheadMutex);
+    for (auto it = aheads.begin(); it != aheads.end(); ++it) {
+        const QByteArray& ahead = (*it)->text;
+        if (std::size_t(ahead.size()) == text.size() &&
+            std::memcmp(ahead.constData(), text.data(), text.size()) == 0) {
+            std::shared_ptr<Ahead::Entry> found = *it;
+            aheads.erase(it);
+            anyAhead.store(!aheads.empty(), std::memory_order_release);
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Ahead::Ahead(QByteArray text)
+    : m_entry(std::make_shared<Entry>()) {
+    m_entry->text = std::move(text);
+    const std::lock_guard lock(aheadMutex);
+    aheads.push_back(m_entry);
+    anyAhead.store(true, std::memory_order_release);
+}
+
+Ahead::~Ahead() {
+    handOver();
+}
+
+const Json* Ahead::parse() {
+    if (m_entry->json)
+        return &*m_entry->json;
+    if (m_entry->error)
+        return nullptr;
+    try {
+        m_entry->json = parseNow(
+            std::string_view(m_entry->text.constData(), std::size_t(m_entry->text.size())));
+        return &*m_entry->json;
+    } catch (...) {
+        m_entry->error = std::current_exception();
+        return nullptr;
+    }
+}
+
+void Ahead::handOver() {
+    {
+        const std::lock_guard lock(m_entry->mutex);
+        if (m_entry->handedOver)
+            return;
+        m_entry->handedOver = true;
+    }
+    m_entry->ready.notify_all();
+}
+
+void Ahead::dropAll() {
+    const std::lock_guard lock(aheadMutex);
+    aheads.clear();
+    anyAhead.store(false, std::memory_order_release);
+}
+
+int Ahead::waiting() {
+    const std::lock_guard lock(aheadMutex);
+    return int(aheads.size());
+}
+
+Json parse(std::string_view text) {
+    if (const std::shared_ptr<Ahead::Entry> ahead = takeAhead(text)) {
+        std::unique_lock lock(ahead->mutex);
+        ahead->ready.wait(lock, [&] { return ahead->handedOver; });
+        if (ahead->error)
+            std::rethrow_exception(ahead->error);
+        if (ahead->json)
+            return std::move(*ahead->json);
+        // Handed over unparsed: parsed here after all.
+    }
+    return parseNow(text);
 }
 
 Json parse(const QByteArray& text) {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstddef>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -37,6 +38,35 @@ int nestingDepth(std::string_view text, int limit = maxDepth);
 Json parse(std::string_view text);
 Json parse(const QByteArray& text);
 Json parse(const QString& text);
+
+// A parse of a text done ahead of its reader, on another thread: while the start of the program
+// waits for other things, the store's text can be parsed beside them. From the moment an `Ahead`
+// is made, `parse` of the same text (byte for byte) waits for it and takes its result, or its
+// error, instead of parsing again; each result is taken once. A text that differs is parsed as
+// ever, so a file that changed between the two reads is read as it is now.
+class Ahead {
+public:
+    explicit Ahead(QByteArray text);
+    Ahead(const Ahead&) = delete;
+    Ahead& operator=(const Ahead&) = delete;
+    // Hands the result over, if not done yet; a reader still waiting then parses by itself.
+    ~Ahead();
+
+    // Parses the text; the result stays here until `handOver`. Null for a text that is no JSON.
+    const Json* parse();
+    // Lets the reader of the text take the result.
+    void handOver();
+
+    // Drops every result not taken: the readers they were made for are past.
+    static void dropAll();
+    // How many results wait for their reader.
+    static int waiting();
+
+    struct Entry;
+
+private:
+    std::shared_ptr<Entry> m_entry;
+};
 
 // The member `key` of an object; StoredFormatError when it is missing.
 const Json& member(const Json& object, const char* key);

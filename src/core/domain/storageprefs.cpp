@@ -237,14 +237,17 @@ std::optional<json> PersistentStore::parseText(const QByteArray& bytes, QString*
     }
 }
 
+QString PersistentStore::mainPathIn(const QString& directory, const QString& storeName) {
+    return QDir::toNativeSeparators(QDir(directory).filePath(storeName) + QStringLiteral(".json"));
+}
+
 std::shared_ptr<PersistentStore> PersistentStore::open(const QString& directory,
                                                        const QString& storeName) {
     if (!QDir().mkpath(directory))
         throw StorageError(("Unable to create the documents directory " + directory).toStdString());
     const QString base = QDir(directory).filePath(storeName);
-    std::shared_ptr<PersistentStore> store(
-        new PersistentStore(QDir::toNativeSeparators(base + QStringLiteral(".json")),
-                            QDir::toNativeSeparators(base + QStringLiteral(".bak"))));
+    std::shared_ptr<PersistentStore> store(new PersistentStore(
+        mainPathIn(directory, storeName), QDir::toNativeSeparators(base + QStringLiteral(".bak"))));
 
     // Leftovers of a rewrite that was cut short; none is ever made beside what is not a file.
     for (const QString& path : {store->m_mainPath, store->m_backupPath}) {

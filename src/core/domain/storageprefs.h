@@ -22,6 +22,8 @@ public:
     // file is damaged. Throws StorageError when the folder or the files cannot be used.
     static std::shared_ptr<PersistentStore> open(const QString& directory,
                                                  const QString& storeName);
+    // The main file `open` reads in `directory`.
+    static QString mainPathIn(const QString& directory, const QString& storeName);
     // The map a store file's text holds; none, with the reason in `error`, when the text is not
     // a JSON object in valid UTF-8 within the nesting limit. Reads no file.
     static std::optional<nlohmann::ordered_json> parseText(const QByteArray& bytes, QString* error);
