@@ -4,9 +4,14 @@
 #include "domain/storageprefs.h"
 #include "main/storepreload.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#if defined(Q_OS_UNIX)
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -80,6 +85,24 @@ private Q_SLOTS:
         StorePreload preload(m_dir.path());
         QTest::qWait(100);
         QCOMPARE(nextIdOf(*open()), 7);
+    }
+
+    // A pipe where the store belongs has no writer: read ahead, it would hold start-up forever.
+    void pipeInPlaceOfTheStoreIsNotOpened() {
+#if defined(Q_OS_UNIX)
+        QVERIFY(::mkfifo(QFile::encodeName(mainPath()).constData(), 0600) == 0);
+        QElapsedTimer clock;
+        clock.start();
+        {
+            StorePreload preload(m_dir.path());
+            preload.finish();
+        }
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(JsonRead::Ahead::waiting(), 0);
+        QVERIFY_THROWS_EXCEPTION(StorageError, open());
+#else
+        QSKIP("named pipes are a Unix thing");
+#endif
     }
 
     void absentFolderOrStoreReadsNothing() {

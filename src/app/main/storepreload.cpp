@@ -3,6 +3,7 @@
 #include "domain/jsonread.h"
 #include "domain/repo.h"
 #include "domain/storageprefs.h"
+#include "domain/wholefile.h"
 
 #include <QFile>
 #include <memory>
@@ -12,8 +13,13 @@
 namespace {
 
 void readAndParse(const QString& folder) {
-    QFile file(PersistentStore::mainPathIn(folder, StorageProviderPrefs::storeName));
-    if (!file.open(QIODevice::ReadOnly))
+    // As the store reads it: a pipe or a device in its place is not opened, lest this thread
+    // wait for a writer that never comes and start-up with it.
+    QFile file;
+    QString error;
+    if (!WholeFile::openForReading(file,
+                                   PersistentStore::mainPathIn(folder, StorageProviderPrefs::storeName),
+                                   &error))
         return;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError || bytes.trimmed().isEmpty())
