@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr qint64 maxPreloadBytes = 16 * 1024 * 1024;
+
 void readAndParse(const QString& folder) {
     // As the store reads it: a pipe or a device in its place is not opened, lest this thread
     // wait for a writer that never comes and start-up with it.
@@ -20,6 +22,10 @@ void readAndParse(const QString& folder) {
     if (!WholeFile::openForReading(file,
                                    PersistentStore::mainPathIn(folder, StorageProviderPrefs::storeName),
                                    &error))
+        return;
+    // A store of many megabytes is left to the store's own reading: read here as well, it would
+    // be in memory twice at once, for a start that a parse ahead barely shortens.
+    if (file.size() > maxPreloadBytes)
         return;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError || bytes.trimmed().isEmpty())
