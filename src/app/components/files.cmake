@@ -47,6 +47,8 @@ list(APPEND APP_QML_FILES
     qml/components/SnackbarHost.qml
     qml/components/TextWithIcon.qml
     qml/components/TooltipWidget.qml
+    qml/components/TextButton.qml
+    qml/components/ButtonShade.qml
 )
 
 # The generated type registration includes the C++ types' headers by their bare names.

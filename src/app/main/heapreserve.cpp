@@ -9,7 +9,6 @@
 #include <malloc.h>
 #include <semaphore>
 #include <system_error>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 

@@ -35,22 +35,10 @@ T.RoundButton {
     T.ToolTip.delay: 500
     T.ToolTip.text: root.label
 
-    // The style's flat round button, without its transparent disc. Each piece is rounded only
-    // while shown: the software renderer draws a rounded rectangle into a picture of its own,
-    // hidden or not, and a card's buttons are hidden or clear at start.
-    background: Item {
-        Rectangle {
-            anchors.fill: parent
-            visible: root.enabled && (root.hovered || root.visualFocus)
-            radius: visible ? root.radius : 0
-            color: root.Material.rippleColor
-        }
-        Rectangle {
-            anchors.fill: parent
-            visible: root.down
-            radius: visible ? root.radius : 0
-            color: root.Material.rippleColor
-        }
+    // The style's flat round button, without its transparent disc.
+    background: ButtonShade {
+        button: root
+        radius: root.radius
     }
 
     // The keyboard's focus ring.

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Templates as T
 import TopWork
 
 // The bottom of an expanded card: the motivation, the reset button while a reset is offered and
@@ -67,23 +66,9 @@ RevealHost {
                     implicitWidth: resetButton.implicitWidth
                     implicitHeight: resetButton.y + resetButton.implicitHeight
 
-                    // From the template with the style's button's measures: the style's own
-                    // button would load its shadow effect's module with the first cards.
-                    T.Button {
+                    TextButton {
                         id: resetButton
                         y: root.sizes.gap
-                        topInset: 6
-                        bottomInset: 6
-                        padding: 12
-                        horizontalPadding: 8
-                        implicitWidth: Math.max(resetButton.implicitBackgroundWidth
-                                                + resetButton.leftInset + resetButton.rightInset,
-                                                resetButton.implicitContentWidth
-                                                + resetButton.leftPadding + resetButton.rightPadding)
-                        implicitHeight: Math.max(resetButton.implicitBackgroundHeight
-                                                 + resetButton.topInset + resetButton.bottomInset,
-                                                 resetButton.implicitContentHeight
-                                                 + resetButton.topPadding + resetButton.bottomPadding)
                         objectName: "habit_reset_" + root.habitKey
                         enabled: root.interactive
                         text: L10n.t.reset
@@ -92,15 +77,6 @@ RevealHost {
                         font.capitalization: Font.AllUppercase
                         Material.foreground: "white"
                         onClicked: root.resetClicked()
-
-                        contentItem: Text {
-                            text: resetButton.text
-                            font: resetButton.font
-                            color: resetButton.enabled ? resetButton.Material.foreground
-                                                       : resetButton.Material.hintTextColor
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                        }
 
                         // Drawn here rather than by the style: the style's raised button
                         // needs a layer for its shadow, which the software renderer leaves

@@ -181,23 +181,11 @@ Item {
                         color: bar.dark ? "#DE000000" : "#FFFFFF"
                     }
 
-                    T.Button {
+                    TextButton {
                         id: actionButton
                         objectName: "snackbar_action"
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        topInset: 6
-                        bottomInset: 6
-                        padding: 12
-                        horizontalPadding: 8
-                        implicitWidth: Math.max(actionButton.implicitBackgroundWidth
-                                                + actionButton.leftInset + actionButton.rightInset,
-                                                actionButton.implicitContentWidth
-                                                + actionButton.leftPadding + actionButton.rightPadding)
-                        implicitHeight: Math.max(actionButton.implicitBackgroundHeight
-                                                 + actionButton.topInset + actionButton.bottomInset,
-                                                 actionButton.implicitContentHeight
-                                                 + actionButton.topPadding + actionButton.bottomPadding)
                         text: root.shownActionText
                         visible: actionButton.text.length > 0
                         flat: true
@@ -205,15 +193,6 @@ Item {
                         font.capitalization: Font.MixedCase
                         Material.foreground: Material.primary
                         onClicked: root.takeAction()
-
-                        contentItem: Text {
-                            text: actionButton.text
-                            font: actionButton.font
-                            color: actionButton.enabled ? actionButton.Material.foreground
-                                                        : actionButton.Material.hintTextColor
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                        }
                         // The style's flat button: a shade while hovered or pressed.
                         background: Rectangle {
                             implicitWidth: 64

@@ -67,21 +67,11 @@ T.RoundButton {
             radius: width / 2
             color: root.enabled ? root.Material.highlightedButtonColor : root.Material.buttonDisabledColor
 
-            // Hover and keyboard focus, then the press, as the style shows them. Rounded only
-            // while shown: the software renderer draws a rounded rectangle into a picture of its
-            // own, hidden or not, and these two are hidden at start.
-            Rectangle {
+            ButtonShade {
                 anchors.fill: parent
-                visible: root.enabled && (root.hovered || root.visualFocus)
-                radius: visible ? width / 2 : 0
-                color: root.Material.rippleColor
-            }
-            Rectangle {
-                objectName: "new_habit_pressed"
-                anchors.fill: parent
-                visible: root.down
-                radius: visible ? width / 2 : 0
-                color: root.Material.rippleColor
+                button: root
+                radius: width / 2
+                pressedName: "new_habit_pressed"
             }
         }
     }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
 // The tooltip through the template's attached property: the style's tooltip is loaded only when
 // one first shows, not with every button.
 import QtQuick.Templates as T
@@ -24,25 +23,11 @@ T.ToolButton {
         color: root.iconColor
     }
 
-    // Hover and keyboard focus, then the press, as the style shows them. Rounded only while
-    // shown: the software renderer draws a rounded rectangle into a picture of its own, hidden or
-    // not.
-    background: Item {
+    background: ButtonShade {
         implicitWidth: Theme.iconButtonSize
         implicitHeight: Theme.iconButtonSize
-
-        Rectangle {
-            anchors.fill: parent
-            visible: root.enabled && (root.hovered || root.visualFocus)
-            radius: visible ? width / 2 : 0
-            color: root.Material.rippleColor
-        }
-        Rectangle {
-            anchors.fill: parent
-            visible: root.down
-            radius: visible ? width / 2 : 0
-            color: root.Material.rippleColor
-        }
+        button: root
+        radius: width / 2
     }
 
     Accessible.name: root.tooltip.length > 0 ? root.tooltip : root.iconName
