@@ -64,8 +64,11 @@ const Piece pieces[] = {
 
 } // namespace
 
+// Arguments: the number of runs (9), then optionally a part of a piece's label to time that piece
+// alone (for a profiler).
 int main(int argc, char* argv[]) {
     const int runs = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 9;
+    const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     BenchWindow bench(argc, argv, 0, [](QQmlEngine& engine) {
         engine.rootContext()->setContextProperty(QStringLiteral("benchHabit"),
                                                  QVariant::fromValue(benchHabit()));
@@ -75,6 +78,8 @@ int main(int argc, char* argv[]) {
     std::printf("a collapsed card and its pieces, %d copies (%s, medians of %d runs, per copy)\n",
                 copies, qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM")), runs);
     for (const Piece& piece : pieces) {
+        if (!only.isEmpty() && !QString::fromUtf8(piece.label).contains(only))
+            continue;
         const QByteArray qml = QStringLiteral(R"(
 import QtQuick
 import TopWork
