@@ -367,11 +367,13 @@ int main(int argc, char* argv[]) {
         instance.attachWindow(qobject_cast<QWindow*>(window.get()));
         reminders.attachWindow(qobject_cast<QWindow*>(window.get()));
         // From the first frame on the heap shrinks again as usual.
-        if (auto* shownWindow = qobject_cast<QQuickWindow*>(window.get()))
+        if (auto* shownWindow = qobject_cast<QQuickWindow*>(window.get())) {
             QObject::connect(shownWindow, &QQuickWindow::frameSwapped, &app, &HeapReserve::release,
                              Qt::SingleShotConnection);
-        else
+            ShaderCompilerWarmUp::afterFirstFrame(shownWindow);
+        } else {
             HeapReserve::release();
+        }
 #ifdef TOPWORK_FIRST_FRAME_PROBE
         if (auto* quickWindow = qobject_cast<QQuickWindow*>(window.get())) {
             QObject::connect(
