@@ -8,7 +8,6 @@
 #include "benchwindow.h"
 #include "domain/repo.h"
 #include "domain/storageprefs.h"
-#include "main/graphicswarmup.h"
 #include "startup/di.h"
 #include "startup/logutil.h"
 #include "stories/storiesrepo.h"
@@ -120,9 +119,6 @@ int runChild(int argc, char* argv[], const QString& what) {
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     if (!window)
         return 1;
-    // As the application does for its window.
-    if (!bare)
-        ShaderCompilerWarmUp::afterFirstFrame(window);
 
     QList<double> intervals;
     QElapsedTimer frameClock;

@@ -367,13 +367,11 @@ int main(int argc, char* argv[]) {
         instance.attachWindow(qobject_cast<QWindow*>(window.get()));
         reminders.attachWindow(qobject_cast<QWindow*>(window.get()));
         // From the first frame on the heap shrinks again as usual.
-        if (auto* shownWindow = qobject_cast<QQuickWindow*>(window.get())) {
+        if (auto* shownWindow = qobject_cast<QQuickWindow*>(window.get()))
             QObject::connect(shownWindow, &QQuickWindow::frameSwapped, &app, &HeapReserve::release,
                              Qt::SingleShotConnection);
-            ShaderCompilerWarmUp::afterFirstFrame(shownWindow);
-        } else {
+        else
             HeapReserve::release();
-        }
 #ifdef TOPWORK_FIRST_FRAME_PROBE
         if (auto* quickWindow = qobject_cast<QQuickWindow*>(window.get())) {
             QObject::connect(

@@ -1,10 +1,7 @@
 // The graphics driver is brought up ahead only when the scene graph is going to draw with OpenGL,
-// and a warm-up that finds no driver ends quietly. The shader compiler is set up after the first
-// frame of a window that draws with OpenGL, and only then.
+// and a warm-up that finds no driver ends quietly.
 #include "main/graphicswarmup.h"
 
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QtTest>
 
 using Api = QSGRendererInterface::GraphicsApi;
@@ -86,42 +83,6 @@ private Q_SLOTS:
         QVERIFY(!setup.rhiRendering);
         QVERIFY(!GraphicsWarmUp::wanted(setup));
         QVERIFY(!GraphicsWarmUp().started());
-    }
-
-    // With the test platform's software renderer nothing is compiled; under a display with
-    // OpenGL (QT_QPA_PLATFORM=xcb, QT_QUICK_BACKEND unset) exactly one shader is, after the first
-    // frame, and none for the frames after it.
-    void shaderCompilerSetUpOnceAfterTheFirstFrame() {
-        const int before = ShaderCompilerWarmUp::compiled();
-        QQuickWindow window;
-        window.resize(120, 80);
-        window.setColor(Qt::white);
-        auto* item = new QQuickItem(window.contentItem());
-        item->setSize(QSizeF(40, 40));
-        ShaderCompilerWarmUp::afterFirstFrame(&window);
-        QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
-        window.show();
-        QVERIFY(frames.wait(5000));
-        const QSGRendererInterface* renderer = window.rendererInterface();
-        QVERIFY(renderer);
-        if (renderer->graphicsApi() == QSGRendererInterface::OpenGL) {
-            QTRY_COMPARE(ShaderCompilerWarmUp::compiled(), before + 1);
-        } else {
-            // The job would have run within the next frames.
-            window.update();
-            QVERIFY(frames.wait(5000));
-            QTest::qWait(50);
-            QCOMPARE(ShaderCompilerWarmUp::compiled(), before);
-        }
-        // Later frames compile nothing more.
-        item->setX(20);
-        window.update();
-        QVERIFY(frames.wait(5000));
-        QTest::qWait(50);
-        QCOMPARE(ShaderCompilerWarmUp::compiled(),
-                 before + (renderer->graphicsApi() == QSGRendererInterface::OpenGL ? 1 : 0));
-        // A window that is gone is no matter.
-        ShaderCompilerWarmUp::afterFirstFrame(nullptr);
     }
 };
 

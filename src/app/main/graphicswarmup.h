@@ -49,21 +49,3 @@ private:
     std::binary_semaphore m_running{0};
     SideThread m_thread;
 };
-
-class QQuickWindow;
-
-// The first shader an OpenGL driver compiles in a process sets its compiler up: about 10 ms with
-// Mesa, on the render thread. The toolkit keeps the shaders it compiled on disk, so a start finds
-// those of its first frame there and compiles none; the first one it compiles is then the first
-// new one a later frame needs (a card growing in, say), and that frame pays for the set-up in the
-// middle of the animation. Once the window has shown its first frame, a throwaway shader is
-// compiled on its render thread, between frames, so that the set-up is over before anything
-// moves. Nothing is done unless the window draws with OpenGL.
-namespace ShaderCompilerWarmUp {
-
-void afterFirstFrame(QQuickWindow* window);
-
-// How many throwaway shaders this process has compiled.
-int compiled();
-
-} // namespace ShaderCompilerWarmUp
