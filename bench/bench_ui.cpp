@@ -8,6 +8,7 @@
 #include "benchwindow.h"
 #include "domain/repo.h"
 #include "domain/storageprefs.h"
+#include "main/rasterglyphs.h"
 #include "startup/di.h"
 #include "startup/logutil.h"
 #include "stories/storiesrepo.h"
@@ -26,6 +27,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 Q_IMPORT_QML_PLUGIN(TopWorkPlugin)
 
@@ -115,7 +117,13 @@ int runChild(int argc, char* argv[], const QString& what) {
     engine.addImportPath(QStringLiteral("qrc:/"));
     if (context)
         context->attachTo(&engine);
+    // The section's text is drawn as the application draws it; the bare window stays Qt's own.
+    std::optional<RasterGlyphs> rasterGlyphs;
+    if (!bare)
+        rasterGlyphs.emplace();
     engine.loadData(bare ? bareWindowQml : sectionWindowQml);
+    if (rasterGlyphs)
+        rasterGlyphs->forget();
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     if (!window)
         return 1;

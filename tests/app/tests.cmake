@@ -12,6 +12,8 @@ topwork_add_test(tst_windowincubation SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_wind
     LIBS topwork_app Qt6::Quick)
 topwork_add_test(tst_directpainteditem SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_directpainteditem.cpp
     LIBS topwork_app Qt6::Quick)
+topwork_add_test(tst_paintedshader SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_paintedshader.cpp
+    LIBS topwork_app Qt6::Quick)
 topwork_add_test(tst_rasterglyphs SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_rasterglyphs.cpp
     LIBS topwork_app)
 topwork_add_test(tst_graphicswarmup SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_graphicswarmup.cpp

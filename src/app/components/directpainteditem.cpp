@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QSGGeometryNode>
 #include <QSGRenderNode>
 #include <QSGRendererInterface>
 #include <QThread>
@@ -56,6 +57,20 @@ private:
     QRectF m_rect;
 };
 
+// The image of a painted item is drawn with one shader while the item is fully opaque and with
+// another while it fades (as a card grows in or shrinks away); the renderer compiles each the first
+// time it needs it, and the first compile in a process sets the driver's compiler up, tens of
+// milliseconds in the middle of the animation. Without its opaque material the node draws with
+// the fading one throughout: the first frame has it ready, from the toolkit's shader cache after
+// the first start, and a card that fades needs nothing new. The opaque one saved multiplying by
+// an opacity of 1.
+QSGNode* withOneShader(QSGNode* node) {
+    if (auto* geometryNode = dynamic_cast<QSGGeometryNode*>(node);
+        geometryNode && geometryNode->opaqueMaterial())
+        geometryNode->setOpaqueMaterial(nullptr);
+    return node;
+}
+
 bool paintsWithSoftware(const QQuickWindow* window) {
     const QSGRendererInterface* renderer = window ? window->rendererInterface() : nullptr;
     return renderer && renderer->graphicsApi() == QSGRendererInterface::Software;
@@ -71,7 +86,7 @@ QSGNode* DirectPaintedItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeDat
     // The scene is synchronised on this item's thread only where it is also drawn there; a
     // renderer on a thread of its own must not call into the item, and keeps the image.
     if (!paintsWithSoftware(window) || QThread::currentThread() != thread())
-        return QQuickPaintedItem::updatePaintNode(oldNode, data);
+        return withOneShader(QQuickPaintedItem::updatePaintNode(oldNode, data));
     const QRectF bounds(0, 0, width(), height());
     if (bounds.isEmpty()) {
         delete oldNode;
