@@ -368,8 +368,15 @@ int main(int argc, char* argv[]) {
         reminders.attachWindow(qobject_cast<QWindow*>(window.get()));
         // From the first frame on the heap shrinks again as usual.
         if (auto* shownWindow = qobject_cast<QQuickWindow*>(window.get()))
-            QObject::connect(shownWindow, &QQuickWindow::frameSwapped, &app, &HeapReserve::release,
-                             Qt::SingleShotConnection);
+            QObject::connect(
+                shownWindow, &QQuickWindow::frameSwapped, &app,
+                [&app] {
+                    HeapReserve::release();
+                    // Once what follows the first frame has been built (the cards below the
+                    // fold, the other sections), what start-up freed goes back to the system.
+                    QTimer::singleShot(500, &app, &HeapReserve::giveBackFreed);
+                },
+                Qt::SingleShotConnection);
         else
             HeapReserve::release();
 #ifdef TOPWORK_FIRST_FRAME_PROBE

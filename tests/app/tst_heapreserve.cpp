@@ -1,9 +1,11 @@
 // The heap grown ahead of start-up and handed to the next thread that starts: what comes after
-// lands on present pages.
+// lands on present pages. What the heaps hold free is given back on request.
 #include "main/heapreserve.h"
 
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -96,6 +98,41 @@ private Q_SLOTS:
         std::thread([&share] { share = presentShareOfNewBlocks(1024 * 1024); }).join();
         HeapReserve::release();
         QVERIFY(share >= 0);
+#endif
+    }
+
+    // Blocks freed below one still in use stay with the C library, present, until they are given
+    // back; afterwards their pages are no longer resident, and the heap still serves them.
+    void freedPagesAreGivenBack() {
+#if defined(__GLIBC__) && defined(__linux__)
+        constexpr std::size_t block = 64 * 1024 - 64;
+        const auto page = std::size_t(sysconf(_SC_PAGESIZE));
+        std::vector<char*> blocks;
+        for (int i = 0; i < 64; ++i) {
+            auto* at = static_cast<char*>(std::malloc(block));
+            QVERIFY(at);
+            std::memset(at, 1, block);
+            blocks.push_back(at);
+        }
+        // Keeps the freed blocks from the top of the heap, which the library trims by itself.
+        void* above = std::malloc(block);
+        QVERIFY(above);
+        std::sort(blocks.begin(), blocks.end());
+        char* const from = blocks.front() + page;
+        char* const to = blocks.back() + block - page;
+        for (char* at : blocks)
+            std::free(at);
+        QVERIFY2(residentShare(from, to) > 0.9, "the library gave the pages back by itself");
+        HeapReserve::giveBackFreed();
+        QVERIFY(residentShare(from, to) < 0.1);
+        auto* again = static_cast<char*>(std::malloc(block));
+        QVERIFY(again);
+        std::memset(again, 2, block);
+        QCOMPARE(again[block - 1], char(2));
+        std::free(again);
+        std::free(above);
+#else
+        QSKIP("Only the GNU C library's heaps are given back.");
 #endif
     }
 

@@ -84,6 +84,10 @@ void release() {
     mallopt(M_TOP_PAD, usualTopPad);
 }
 
+void giveBackFreed() {
+    malloc_trim(0);
+}
+
 struct ArenaReserve::Filler {
     std::atomic<bool> stop{false};
     std::size_t made = 0;
@@ -131,6 +135,8 @@ std::size_t ArenaReserve::handOver() {
 namespace HeapReserve {
 
 void release() {}
+
+void giveBackFreed() {}
 
 struct ArenaReserve::Filler {};
 

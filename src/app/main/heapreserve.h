@@ -11,6 +11,12 @@ namespace HeapReserve {
 
 void release();
 
+// Gives the pages that the heaps hold free back to the system: the C library keeps them for the
+// next allocations otherwise, and start-up frees much that nothing needs again (the loader's
+// reserve, the heaps of threads that have ended, what the renderer set up with). Takes a fraction
+// of a millisecond and locks each heap for its share of that.
+void giveBackFreed();
+
 // A thread's first allocation gives it a heap of its own (an arena), which then grows a page at a
 // time: a system call and a page fault for each page. The QML engine's loader thread makes some
 // megabytes that way in its first tens of milliseconds, all of them on the way to the first frame.
