@@ -21,6 +21,7 @@ void GradientSweep::appendStop(QQmlListProperty<QObject>* list, QObject* stop) {
     sweep->m_stops.append(stop);
     sweep->m_placed = false;
     Q_EMIT sweep->changed();
+    sweep->paint();
     sweep->place();
 }
 
@@ -53,7 +54,27 @@ void GradientSweep::setStops(const QList<QObject*>& stops) {
         m_stops.append(stop);
     m_placed = false;
     Q_EMIT changed();
+    paint();
     place();
+}
+
+void GradientSweep::setColors(const QList<QColor>& colors) {
+    if (colors == m_colors)
+        return;
+    m_colors = colors;
+    paint();
+    if (m_count != int(m_colors.size()))
+        setCount(int(m_colors.size()));
+    else
+        Q_EMIT changed();
+}
+
+void GradientSweep::paint() {
+    const QColor last = m_colors.isEmpty() ? QColor(Qt::transparent) : m_colors.constLast();
+    for (int i = 0; i < m_stops.size() && i < maxStops; ++i) {
+        if (QObject* stop = m_stops[i])
+            stop->setProperty("color", i < m_colors.size() ? m_colors[i] : last);
+    }
 }
 
 void GradientSweep::setCount(int count) {

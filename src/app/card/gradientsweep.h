@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -12,14 +13,18 @@ class QPropertyAnimation;
 class QSequentialAnimationGroup;
 
 // Places the colour stops of a habit gradient: evenly spaced when still, sweeping when animated.
-// It writes the stops' positions itself, so a running gradient costs no binding per frame, and
-// runs the sweep itself while `running`: forward over one leg, a wait, back, a wait, and again.
-// The animation is made the first time it runs; most gradients never move.
+// It writes the stops' colours and positions itself, so a gradient needs no binding per stop and a
+// running one none per frame, and runs the sweep itself while `running`: forward over one leg, a
+// wait, back, a wait, and again. The animation is made the first time it runs; most gradients
+// never move.
 class GradientSweep : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // The GradientStop objects, in colour order; stops beyond `count` are parked at the end.
     Q_PROPERTY(QQmlListProperty<QObject> stops READ stopsList NOTIFY changed)
+    // The gradient's colours, one per stop from the first; the stops beyond them take the last
+    // colour (all of them transparent when there is none). Sets `count` to their number.
+    Q_PROPERTY(QList<QColor> colors READ colors WRITE setColors NOTIFY changed)
     // How many of the stops carry colours.
     Q_PROPERTY(int count READ count WRITE setCount NOTIFY changed)
     Q_PROPERTY(bool animated READ animated WRITE setAnimated NOTIFY changed)
@@ -36,6 +41,8 @@ public:
     QQmlListProperty<QObject> stopsList();
     QList<QObject*> stops() const;
     void setStops(const QList<QObject*>& stops);
+    QList<QColor> colors() const { return m_colors; }
+    void setColors(const QList<QColor>& colors);
     int count() const { return m_count; }
     void setCount(int count);
     bool animated() const { return m_animated; }
@@ -57,9 +64,11 @@ private:
     static void clearStops(QQmlListProperty<QObject>* list);
 
     void place();
+    void paint();
     void syncSweep();
 
     QList<QPointer<QObject>> m_stops;
+    QList<QColor> m_colors;
     int m_count = 0;
     bool m_animated = false;
     qreal m_t = 0;

@@ -228,6 +228,40 @@ private Q_SLOTS:
         }
     }
 
+    // The stops take the colours in order and the last one beyond them, none at all
+    // transparent; the number of colours is the number of stops that count.
+    void sweepColoursTheStops_data() {
+        QTest::addColumn<QList<QColor>>("colors");
+        QTest::addColumn<QList<QColor>>("expected");
+        const QColor red(Qt::red), green(Qt::green), blue(Qt::blue), none(Qt::transparent);
+        QTest::newRow("none") << QList<QColor>{} << QList<QColor>(6, none);
+        QTest::newRow("two") << QList<QColor>{red, blue}
+                             << QList<QColor>{red, blue, blue, blue, blue, blue};
+        QTest::newRow("three") << QList<QColor>{red, green, blue}
+                               << QList<QColor>{red, green, blue, blue, blue, blue};
+        const QList<QColor> six{red, green, blue, green, red, blue};
+        QTest::newRow("six") << six << six;
+    }
+    void sweepColoursTheStops() {
+        QFETCH(QList<QColor>, colors);
+        QFETCH(QList<QColor>, expected);
+        QObject owner;
+        QList<QObject*> stops;
+        for (int i = 0; i < GradientSweep::maxStops; ++i)
+            stops.append(new QObject(&owner));
+        GradientSweep sweep;
+        // Colours given before the stops reach them all the same.
+        sweep.setColors({Qt::yellow});
+        sweep.setStops(stops);
+        sweep.setColors(colors);
+        QCOMPARE(sweep.count(), colors.size());
+        for (int i = 0; i < GradientSweep::maxStops; ++i)
+            QCOMPARE(stops[i]->property("color").value<QColor>(), expected[i]);
+        // Still: the colours' stops evenly spaced.
+        if (colors.size() >= 2)
+            QCOMPARE(stops[colors.size() - 1]->property("position").toDouble(), 1.0);
+    }
+
     void sweepPlacesTheStopObjects() {
         QList<QObject*> stops;
         QObject owner;

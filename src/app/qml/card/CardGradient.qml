@@ -5,7 +5,8 @@ import TopWork
 // A habit gradient from the top-left to the bottom-right corner, still or with its inner colours
 // sweeping back and forth. Drawn as a turned rectangle with a plain gradient, which both the
 // hardware and the software renderer draw as geometry rather than as a picture; the stops are
-// moved from C++, so a running gradient costs no script per frame.
+// coloured and moved from C++, so a gradient costs no binding per stop and a running one no script
+// per frame.
 Item {
     id: root
 
@@ -17,10 +18,6 @@ Item {
 
     readonly property real diagonal: Math.sqrt(root.width * root.width + root.height * root.height)
 
-    function colorAt(i: int): color {
-        return root.colors.length > 0 ? root.colors[Math.min(i, root.colors.length - 1)] : "transparent";
-    }
-
     clip: true
 
     Rectangle {
@@ -31,19 +28,19 @@ Item {
         gradient: Gradient {
             orientation: Gradient.Horizontal
 
-            GradientStop { id: stop0; color: root.colorAt(0) }
-            GradientStop { id: stop1; color: root.colorAt(1) }
-            GradientStop { id: stop2; color: root.colorAt(2) }
-            GradientStop { id: stop3; color: root.colorAt(3) }
-            GradientStop { id: stop4; color: root.colorAt(4) }
-            GradientStop { id: stop5; color: root.colorAt(5) }
+            GradientStop { id: stop0 }
+            GradientStop { id: stop1 }
+            GradientStop { id: stop2 }
+            GradientStop { id: stop3 }
+            GradientStop { id: stop4 }
+            GradientStop { id: stop5 }
         }
     }
 
     GradientSweep {
         id: sweep
         stops: [stop0, stop1, stop2, stop3, stop4, stop5]
-        count: root.colors.length
+        colors: root.colors
         animated: root.animated
         running: root.animated && root.visible
     }
