@@ -17,6 +17,16 @@ Item {
     }
 
     Component {
+        id: unmeasuredComponent
+        TextWithIcon {
+            icon: "calendar_today"
+            size: 16
+            gap: 6
+            naturalWidth: false
+        }
+    }
+
+    Component {
         id: plainComponent
         TextWithIcon {
             size: 16
@@ -54,6 +64,35 @@ Item {
             verify(line.height >= text.lineCount * 16);
             // The icon stands in the first line.
             verify(icon.y + icon.height <= text.height / text.lineCount + 4, "icon at " + icon.y);
+        }
+
+        // A line given its width lays its text out once, wraps as a measured one does and
+        // claims no width of its own.
+        function test_unmeasuredLineWrapsTheSame() {
+            const text = "Motivation is to run a marathon next spring";
+            const measured = createTemporaryObject(lineComponent, root, { width: 120, text: text });
+            const unmeasured = createTemporaryObject(unmeasuredComponent, root,
+                                                     { width: 120, text: text });
+            compare(unmeasured.implicitWidth, 0);
+            verify(measured.implicitWidth > 120);
+            compare(unmeasured.lineCount, measured.lineCount);
+            compare(unmeasured.height, measured.height);
+            const texts = item => {
+                let count = 0;
+                const visit = node => {
+                    for (let i = 0; i < node.children.length; ++i) {
+                        const child = node.children[i];
+                        if (child.text !== undefined && child.font !== undefined)
+                            ++count;
+                        visit(child);
+                    }
+                };
+                visit(item);
+                return count;
+            };
+            // The text and the icon; the measured line has its measure besides.
+            compare(texts(unmeasured), 2);
+            compare(texts(measured), 3);
         }
 
         function test_noIconNoIndent() {

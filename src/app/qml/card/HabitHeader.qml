@@ -201,6 +201,7 @@ Item {
                                 text: root.facts.formedText
                                 size: root.sizes.formedTextSize
                                 color: Theme.formedColor
+                                naturalWidth: false
                             }
                         }
                     }

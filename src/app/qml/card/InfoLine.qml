@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import TopWork
 
-// One grey line of facts under a habit's name, with its icon.
+// One grey line of facts under a habit's name, with its icon, as wide as the card makes it.
 TextWithIcon {
     id: root
 
@@ -11,4 +11,5 @@ TextWithIcon {
 
     size: root.sizes.infoTextSize
     color: root.grey
+    naturalWidth: false
 }

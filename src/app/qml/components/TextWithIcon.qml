@@ -16,11 +16,15 @@ Item {
     property color color: "black"
     property real gap: 0.4 * root.size
     property string fontFamily: Theme.fontFamily
+    // Whether the line measures its natural width, the one that holds it on one line, as its
+    // implicit width. That is a second layout of the whole text: a line always given its width
+    // (a card's) does without it, and its implicit width is 0.
+    property bool naturalWidth: true
 
     readonly property real indent: root.icon.length > 0 ? root.size + root.gap : 0
     readonly property alias lineCount: label.lineCount
 
-    implicitWidth: Math.ceil(measure.implicitWidth + root.indent)
+    implicitWidth: measure.item ? Math.ceil(measure.item.implicitWidth + root.indent) : 0
     implicitHeight: label.implicitHeight
 
     Text {
@@ -44,12 +48,16 @@ Item {
 
     // The unwrapped width, read apart from the shown text: that one's natural width depends on its
     // own width once the first line is indented.
-    Text {
+    ComponentHost {
         id: measure
+        active: root.naturalWidth
         visible: false
-        text: root.text
-        textFormat: root.textFormat
-        font: label.font
+
+        Text {
+            text: root.text
+            textFormat: root.textFormat
+            font: label.font
+        }
     }
 
     FontMetrics {
