@@ -197,9 +197,33 @@ Item {
         function test_highlight(data) {
             const item = createTemporaryObject(highlight, root, { animation: data.t });
             const background = findChild(item, "highlight_background");
-            compare(background.visible, data.opacity > 0);
+            compare(item.height, 40);
+            // The colour exists only while it shows.
+            if (data.opacity === 0) {
+                verify(!background || !background.visible);
+                return;
+            }
+            verify(background);
+            verify(background.visible);
             fuzzyCompare(background.opacity, data.opacity, 0.001);
+            compare(background.width, 200);
             compare(background.height, 40);
+        }
+
+        // A highlight that runs shows its colour and takes it away again once over; the child
+        // stays on top of it, as wide as the item.
+        function test_highlightComesAndGoes() {
+            const item = createTemporaryObject(highlight, root, { animation: 0 });
+            compare(findChild(item, "highlight_background"), null);
+            item.animation = 0.5;
+            const background = findChild(item, "highlight_background");
+            verify(background);
+            compare(background.opacity, 1);
+            verify(item.child);
+            compare(item.child.implicitHeight, 40);
+            item.animation = 1;
+            tryVerify(() => findChild(item, "highlight_background") === null
+                      || !findChild(item, "highlight_background").visible);
         }
 
         function test_animatedInsertRemoveStartsSettled_data() {

@@ -9,27 +9,26 @@ Item {
 
     property real animation: 0
     property color color: Theme.highlightColor
-    default property alias content: holder.data
 
     readonly property real fraction: Motion.highlight(root.animation)
-    readonly property Item child: holder.children.length > 0 ? holder.children[0] : null
+    // The child declared inside, which comes after the colour's host. It is a child of this item
+    // itself, so that it is sized by its own bindings as soon as it is made: an item in between,
+    // sized only once complete, had the content laid out at no width first, its texts twice.
+    readonly property Item child: root.children.length > 1 ? root.children[1] : null
 
     implicitWidth: root.child ? root.child.implicitWidth : 0
     implicitHeight: root.child ? root.child.implicitHeight : 0
 
-    Rectangle {
-        objectName: "highlight_background"
-        anchors.fill: parent
-        color: root.color
-        opacity: root.fraction
-        visible: root.fraction > 0
-    }
-
-    // Sized by bindings rather than by anchors, which take effect only once the holder is
-    // complete: until then the content would be laid out at no width, its texts twice.
-    Item {
-        id: holder
+    // Made only while it shows: most cards are never highlighted.
+    ComponentHost {
         width: root.width
         height: root.height
+        active: root.fraction > 0
+
+        Rectangle {
+            objectName: "highlight_background"
+            color: root.color
+            opacity: root.fraction
+        }
     }
 }
