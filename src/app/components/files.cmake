@@ -15,6 +15,7 @@ list(APPEND APP_CPP_SOURCES
     components/accessibilitywatch.h components/accessibilitywatch.cpp
     components/revealhost.h components/revealhost.cpp
     components/showntransition.h components/showntransition.cpp
+    components/insertremovetransition.h components/insertremovetransition.cpp
 )
 
 set(_components_singletons
@@ -36,7 +37,6 @@ list(APPEND APP_QML_FILES
     qml/components/DialogContent.qml
     qml/components/HideShowTransition.qml
     qml/components/HighlightTransition.qml
-    qml/components/InsertRemoveTransition.qml
     qml/components/ReorderProxy.qml
     qml/components/ScaleYTransition.qml
     qml/components/ScrollToTop.qml
