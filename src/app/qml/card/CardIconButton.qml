@@ -52,6 +52,8 @@ T.RoundButton {
     }
 
     contentItem: Text {
+        width: root.availableWidth
+        height: root.availableHeight
         text: root.iconName
         color: root.enabled ? root.color : root.Material.hintTextColor
         font.family: Theme.iconFontFamily
