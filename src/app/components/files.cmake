@@ -37,6 +37,7 @@ list(APPEND APP_QML_FILES
     qml/components/DialogContent.qml
     qml/components/HideShowTransition.qml
     qml/components/HighlightTransition.qml
+    qml/components/HintToolTip.qml
     qml/components/ReorderProxy.qml
     qml/components/ScaleYTransition.qml
     qml/components/ScrollToTop.qml

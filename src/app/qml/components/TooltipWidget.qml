@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import TopWork
 
 // Shows its child and, a while after it appears, a one-time hint over the child's top-left
@@ -19,7 +19,7 @@ Item {
 
     // Made when the hint first shows: most views never show theirs, and a tooltip costs each of
     // them a popup with its items from the moment the view is made.
-    property ToolTip tip: null
+    property T.ToolTip tip: null
 
     // The hint has just been shown; the owner records that it has been seen.
     signal tooltipShown()
@@ -40,8 +40,12 @@ Item {
             // not shown) shows nothing, and leaves the hint to a view that is.
             if (!root.shouldShow || !root.visible)
                 return;
-            if (!root.tip)
-                root.tip = tipComponent.createObject(root) as ToolTip;
+            if (!root.tip) {
+                const component = Qt.createComponent("HintToolTip.qml");
+                root.tip = component.createObject(root, {
+                    text: Qt.binding(() => root.message)
+                }) as T.ToolTip;
+            }
             if (!root.tip)
                 return;
             root.tip.open();
@@ -53,18 +57,5 @@ Item {
     onVisibleChanged: {
         if (!root.visible && root.tip)
             root.tip.close();
-    }
-
-    Component {
-        id: tipComponent
-
-        ToolTip {
-            objectName: "tooltip"
-            x: 0
-            y: 0
-            text: root.message
-            timeout: Theme.tooltipTimeout
-            font.family: Theme.fontFamily
-        }
     }
 }
