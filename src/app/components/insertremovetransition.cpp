@@ -124,16 +124,20 @@ void InsertRemoveTransition::geometryChange(const QRectF& newGeometry,
 }
 
 void InsertRemoveTransition::layOut() {
-    const qreal size = sizeValue();
-    const qreal opacity = opacityValue();
-    const qreal childHeight = m_child ? m_child->height() : 0;
-    m_holder->setSize(QSizeF(width(), childHeight));
-    m_holder->setY(m_verticalAlignment == Qt::AlignTop      ? 0
-                   : m_verticalAlignment == Qt::AlignBottom ? height() - childHeight
-                                                            : (height() - childHeight) / 2);
-    m_holder->setOpacity(opacity);
+    layOutGrowing(this, m_holder, m_child, sizeValue(), opacityValue(), m_verticalAlignment);
+}
+
+void layOutGrowing(QQuickItem* host, QQuickItem* holder, const QQuickItem* child, qreal size,
+                   qreal opacity, int verticalAlignment) {
+    const qreal childHeight = child ? child->height() : 0;
+    holder->setSize(QSizeF(host->width(), childHeight));
+    holder->setY(verticalAlignment == Qt::AlignTop      ? 0
+                 : verticalAlignment == Qt::AlignBottom ? host->height() - childHeight
+                                                        : (host->height() - childHeight) / 2);
+    holder->setOpacity(opacity);
     // A child that has shrunk away takes no input.
-    m_holder->setVisible(size > 0 || opacity > 0);
-    setImplicitSize(m_child ? m_child->implicitWidth() : 0, childHeight * size);
-    setClip(size < 1);
+    holder->setVisible(size > 0 || opacity > 0);
+    host->setImplicitWidth(child ? child->implicitWidth() : 0);
+    host->setImplicitHeight(childHeight * size);
+    host->setClip(size < 1);
 }

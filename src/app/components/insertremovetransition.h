@@ -13,6 +13,14 @@
 // `verticalAlignment` while the height is cut and faded as a whole. Every card and every piece of
 // one that comes and goes has one, so it is one item where it took an item with a holder and a
 // binding for each of their sizes.
+// Lays out a piece that grows in from no height and fades in: `holder`, in `host`, takes the
+// host's width and `child`'s height (none when null), stands where `verticalAlignment` puts it
+// while the host cuts the height to `size` of it, and fades to `opacity`; the host's implicit
+// size is the child's implicit width and its share of the height, and it clips while cut. Shared
+// by the transition and by RevealHost.
+void layOutGrowing(QQuickItem* host, QQuickItem* holder, const QQuickItem* child, qreal size,
+                   qreal opacity, int verticalAlignment);
+
 class InsertRemoveTransition : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT

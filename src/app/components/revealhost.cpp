@@ -1,6 +1,7 @@
 #include "revealhost.h"
 
 #include "componenthost.h"
+#include "insertremovetransition.h"
 #include "showntransition.h"
 
 #include <utility>
@@ -116,17 +117,12 @@ void RevealHost::geometryChange(const QRectF& newGeometry, const QRectF& oldGeom
 void RevealHost::layOut() {
     const qreal size = m_params.size(m_value);
     const qreal opacity = m_params.opacity(m_value);
-    m_holder->setOpacity(opacity);
     if (m_orientation == Qt::Vertical) {
         if (m_item && m_item->width() != width())
             m_item->setWidth(width());
-        const qreal itemHeight = m_item ? m_item->height() : 0;
-        m_holder->setSize(QSizeF(width(), itemHeight));
-        m_holder->setY((height() - itemHeight) / 2);
-        m_holder->setVisible(size > 0 || opacity > 0);
-        setImplicitSize(m_item ? m_item->implicitWidth() : 0, itemHeight * size);
-        setClip(size < 1);
+        layOutGrowing(this, m_holder, m_item, size, opacity, Qt::AlignVCenter);
     } else {
+        m_holder->setOpacity(opacity);
         const qreal itemWidth = m_item ? m_item->implicitWidth() : 0;
         if (m_item)
             m_item->setSize(QSizeF(m_item->implicitWidth(), m_item->implicitHeight()));

@@ -12,8 +12,7 @@ Item {
 
     readonly property real fraction: Motion.highlight(root.animation)
     // The child declared inside, which comes after the colour's host. It is a child of this item
-    // itself, so that it is sized by its own bindings as soon as it is made: an item in between,
-    // sized only once complete, had the content laid out at no width first, its texts twice.
+    // itself: a holder item in between cost every card more than the colour did.
     readonly property Item child: root.children.length > 1 ? root.children[1] : null
 
     implicitWidth: root.child ? root.child.implicitWidth : 0
